@@ -1,0 +1,26 @@
+#pragma once
+
+#include "file_store.h"
+
+#include <string>
+#include <vector>
+
+namespace tumsvaldis {
+
+inline constexpr const char* kProfileReadName = "user.dat";
+inline constexpr const char* kProfileWriteName = "User.dat";
+
+struct Profile {
+    std::string vards;
+    std::string vecums;
+    std::string klicka;
+};
+
+// The profile lines the file holds, in order: name, age, nickname; at most three, fewer when the
+// file is missing or shorter.
+std::vector<std::string> ReadProfileLines(FileStore& files);
+
+// Returns false when the file could not be written; the earlier file then stays.
+bool WriteProfile(FileStore& files, const Profile& profile);
+
+} // namespace tumsvaldis

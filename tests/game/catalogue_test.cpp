@@ -1,0 +1,158 @@
+#include "game/catalogue.h"
+#include "tests/game/memory_store.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace tumsvaldis {
+namespace {
+
+using Block = std::vector<std::string>;
+
+std::string Line(int number)
+{
+    std::string line = "L";
+    line += std::to_string(number);
+    return line;
+}
+
+// A catalogue whose line n reads "Ln".
+std::string Catalogue(int lineCount)
+{
+    std::string bytes;
+    for (int number = 1; number <= lineCount; ++number) {
+        bytes += Line(number) + "\r\n";
+    }
+    return bytes;
+}
+
+Block Lines(int first, int last)
+{
+    Block lines;
+    for (int number = first; number <= last; ++number) {
+        lines.push_back(Line(number));
+    }
+    return lines;
+}
+
+Block Repeated(const std::string& text, std::size_t count)
+{
+    Block block;
+    block.assign(count, text);
+    return block;
+}
+
+Block Joined(Block first, const Block& second)
+{
+    first.insert(first.end(), second.begin(), second.end());
+    return first;
+}
+
+Block ReadFrom(const std::string& catalogue, int level)
+{
+    testing::MemoryStore files;
+    files.files[kCatalogueFile] = catalogue;
+    return ReadCatalogueBlock(files, level);
+}
+
+struct BlockCase {
+    std::string label;
+    std::string catalogue;
+    int level;
+    Block expected;
+};
+
+void PrintTo(const BlockCase& testCase, std::ostream* out) { *out << testCase.label; }
+
+class CatalogueBlock : public ::testing::TestWithParam<BlockCase> { };
+
+TEST_P(CatalogueBlock, ReadsTheRankBlock)
+{
+    EXPECT_EQ(ReadFrom(GetParam().catalogue, GetParam().level), GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Catalogues, CatalogueBlock,
+    ::testing::Values(BlockCase {"FirstRank", Catalogue(98), 1, Lines(1, 8)},
+        BlockCase {"SecondRank", Catalogue(98), 2, Lines(11, 18)},
+        BlockCase {"LastRank", Catalogue(98), 10, Lines(91, 98)},
+        BlockCase {"FullFileLastRank", Catalogue(100), 10, Lines(91, 98)},
+        BlockCase {"BlockBeyondTheEnd", Catalogue(85), 10, Repeated(Line(85), 8)},
+        BlockCase {"BlockBreaksOff", Catalogue(93), 10, Joined(Lines(91, 93), Repeated(Line(93), 5))},
+        BlockCase {"EmptyFreeLinesBeforeTheEnd", Catalogue(88) + "\r\n\r\n", 10, Repeated("", 8)},
+        BlockCase {"EmptyFile", "", 1, Repeated("", 8)},
+        BlockCase {"EmptyFileLastRank", "", 10, Repeated("", 8)},
+        BlockCase {"LinuxLineEnds", "Atmarozs\nA\nB\nC\nD\nE\nF\nG\n", 1,
+            Block {"Atmarozs", "A", "B", "C", "D", "E", "F", "G"}},
+        BlockCase {"LinesTakenWhole", " Zagt & b\xE7gt \r\n" + Catalogue(7), 1,
+            Joined(Block {" Zagt & bēgt "}, Lines(1, 7))}),
+    [](const auto& info) { return info.param.label; });
+
+TEST(Catalogue, NinetyEightLinesServeEveryRankWithoutTheFreeLines)
+{
+    for (int level = 1; level <= 10; ++level) {
+        SCOPED_TRACE(level);
+        EXPECT_EQ(ReadFrom(Catalogue(98), level), Lines(10 * level - 9, 10 * level - 2));
+    }
+}
+
+TEST(Catalogue, MissingFileGivesEightEmptyTexts)
+{
+    testing::MemoryStore files;
+    EXPECT_EQ(ReadCatalogueBlock(files, 4), Repeated("", 8));
+    EXPECT_EQ(files.opens[kCatalogueFile], 1);
+}
+
+// Hands out one shared buffer, so a test can see how far it was read and that it was closed.
+class WatchedStore final : public FileStore {
+public:
+    explicit WatchedStore(std::string bytes)
+        : buffer_(std::move(bytes))
+    { }
+
+    std::unique_ptr<std::istream> OpenForReading(const std::string& /*name*/) override
+    {
+        return std::make_unique<WatchedStream>(buffer_, closed_);
+    }
+
+    bool Replace(const std::string& /*name*/, const std::string& /*bytes*/) override { return false; }
+
+    std::streamoff BytesRead() { return buffer_.pubseekoff(0, std::ios_base::cur, std::ios_base::in); }
+
+    bool Closed() const { return closed_; }
+
+private:
+    class WatchedStream final : public std::istream {
+    public:
+        WatchedStream(std::streambuf& buffer, bool& closed)
+            : std::istream(&buffer)
+            , closed_(closed)
+        { }
+
+        WatchedStream(const WatchedStream&) = delete;
+        WatchedStream& operator=(const WatchedStream&) = delete;
+        WatchedStream(WatchedStream&&) = delete;
+        WatchedStream& operator=(WatchedStream&&) = delete;
+
+        ~WatchedStream() override { closed_ = true; }
+
+    private:
+        bool& closed_;
+    };
+
+    std::stringbuf buffer_;
+    bool closed_ = false;
+};
+
+TEST(Catalogue, StopsAfterTheBlockAndClosesTheFile)
+{
+    WatchedStore files(Catalogue(98) + "L99\r\nL100\r\n");
+    EXPECT_EQ(ReadCatalogueBlock(files, 10), Lines(91, 98));
+    EXPECT_EQ(files.BytesRead(), static_cast<std::streamoff>(Catalogue(98).size()));
+    EXPECT_TRUE(files.Closed());
+}
+
+} // namespace
+} // namespace tumsvaldis

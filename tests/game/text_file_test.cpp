@@ -1,0 +1,143 @@
+#include "game/text_file.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <streambuf>
+#include <string>
+#include <vector>
+
+namespace tumsvaldis {
+namespace {
+
+using namespace std::string_literals;
+
+std::vector<std::string> ReadAll(std::istream& input)
+{
+    LineReader reader(input);
+    std::vector<std::string> lines;
+    while (auto line = reader.Next()) {
+        lines.push_back(*line);
+    }
+    return lines;
+}
+
+std::vector<std::string> ReadAll(const std::string& bytes)
+{
+    std::istringstream input(bytes);
+    return ReadAll(input);
+}
+
+struct LinesCase {
+    std::string name;
+    std::string bytes;
+    std::vector<std::string> lines;
+};
+
+void PrintTo(const LinesCase& testCase, std::ostream* out) { *out << testCase.name; }
+
+class LineReaderLines : public ::testing::TestWithParam<LinesCase> { };
+
+TEST_P(LineReaderLines, SplitsAndDecodes) { EXPECT_EQ(ReadAll(GetParam().bytes), GetParam().lines); }
+
+INSTANTIATE_TEST_SUITE_P(Inputs, LineReaderLines,
+    ::testing::Values(LinesCase {"EmptyFile", "", {}}, LinesCase {"OnlyCrLf", "\r\n", {""}},
+        LinesCase {"OnlyCr", "\r", {""}}, LinesCase {"OnlyLf", "\n", {""}},
+        LinesCase {"CrLfEnds", "one\r\ntwo\r\n", {"one", "two"}},
+        LinesCase {"LfEnds", "one\ntwo\n", {"one", "two"}},
+        LinesCase {"CrEnds", "one\rtwo\r", {"one", "two"}},
+        LinesCase {"MixedEnds", "a\rb\r\nc\nd", {"a", "b", "c", "d"}},
+        LinesCase {"CrBeforeCrLf", "a\r\r\n", {"a", ""}}, LinesCase {"LfThenCr", "\n\r", {"", ""}},
+        LinesCase {"EmptyLinesBetween", "a\r\n\r\n\nb", {"a", "", "", "b"}},
+        LinesCase {"LastLineWithoutEnd", "first\r\nlast", {"first", "last"}},
+        LinesCase {"SpacesAndAmpersandKept", "  Zagt & b\xE7gt \t\r\n", {"  Zagt & bēgt \t"}},
+        LinesCase {"LatvianLetters", "\xC2rsts \xF0\xE7\xEC\xE8\r\n", {"Ārsts šēģč"}},
+        LinesCase {"UndefinedBytes", "x\x81y\xA5\r\n", {"x\uFFFDy\uFFFD"}},
+        LinesCase {"BinaryBytes", "\0\x01\x1A\x7F\r\n\0"s, {"\0\x01\x1A\x7F"s, "\0"s}}),
+    [](const auto& info) { return info.param.name; });
+
+TEST(LineReader, GivesNothingAgainAfterTheEnd)
+{
+    std::istringstream input("only");
+    LineReader reader(input);
+    EXPECT_EQ(reader.Next(), "only");
+    EXPECT_EQ(reader.Next(), std::nullopt);
+    EXPECT_EQ(reader.Next(), std::nullopt);
+}
+
+TEST(LineReader, KeepsTheFirstBytesOfAMegabyteLine)
+{
+    const std::size_t length = std::size_t {1024} * 1024;
+    std::string bytes(kMaxLineBytes, 'a');
+    bytes.append(length - kMaxLineBytes, 'b');
+    bytes += "\r\nnext\r\n";
+    EXPECT_EQ(ReadAll(bytes), (std::vector<std::string> {std::string(kMaxLineBytes, 'a'), "next"}));
+}
+
+TEST(LineReader, CapFallsExactlyAtTheLimit)
+{
+    const std::string full(kMaxLineBytes, 'x');
+    EXPECT_EQ(ReadAll(full + "\n" + full + "yz"), (std::vector<std::string> {full, full}));
+}
+
+TEST(LineReader, HugeLastLineWithoutEndIsCapped)
+{
+    EXPECT_EQ(ReadAll(std::string(3 * kMaxLineBytes, 'q')),
+        (std::vector<std::string> {std::string(kMaxLineBytes, 'q')}));
+}
+
+// Serves its bytes, then fails as a broken disk would.
+class FailingBuffer : public std::streambuf {
+public:
+    explicit FailingBuffer(std::string bytes)
+        : bytes_(std::move(bytes))
+    {
+        setg(bytes_.data(), bytes_.data(), bytes_.data() + bytes_.size());
+    }
+
+protected:
+    int_type underflow() override { throw std::ios_base::failure("read failed"); }
+
+private:
+    std::string bytes_;
+};
+
+TEST(LineReader, ReadErrorEndsReadingLikeEndOfFile)
+{
+    FailingBuffer buffer("one\r\ntw");
+    std::istream input(&buffer);
+    LineReader reader(input);
+    EXPECT_EQ(reader.Next(), "one");
+    EXPECT_EQ(reader.Next(), "tw");
+    EXPECT_EQ(reader.Next(), std::nullopt);
+}
+
+TEST(LineReader, ReadErrorRightAfterCrStillEndsTheLine)
+{
+    FailingBuffer buffer("one\r");
+    std::istream input(&buffer);
+    EXPECT_EQ(ReadAll(input), std::vector<std::string> {"one"});
+}
+
+TEST(LineReader, FailedStreamHasNoLines)
+{
+    std::istringstream input("text\r\n");
+    input.setstate(std::ios_base::failbit);
+    EXPECT_EQ(ReadAll(input), std::vector<std::string> {});
+}
+
+TEST(EncodeLines, EndsEveryLineWithCrLf)
+{
+    EXPECT_EQ(EncodeLines({"Ārsts", "", "x"}), "\xC2rsts\r\n\r\nx\r\n");
+    EXPECT_EQ(EncodeLines({}), "");
+    EXPECT_EQ(EncodeLines({"ы"}), "?\r\n");
+}
+
+TEST(EncodeLines, ReadsBackAsTheSameLines)
+{
+    const std::vector<std::string> lines = {"Ģirts Ķēniņš", "", "  1 000 000 ", "ŪŽČ"};
+    EXPECT_EQ(ReadAll(EncodeLines(lines)), lines);
+}
+
+} // namespace
+} // namespace tumsvaldis
