@@ -1,0 +1,59 @@
+#pragma once
+
+#include "career_state.h"
+#include "file_store.h"
+#include "random_source.h"
+#include "shell.h"
+
+#include <string>
+
+namespace tumsvaldis {
+
+// One game: its record and the rules that change it. The rules reach the windows, the random
+// draws and the data files only through the three interfaces given at construction.
+class Career {
+public:
+    Career(Shell& shell, RandomSource& random, FileStore& files);
+    Career(const Career&) = delete;
+    Career& operator=(const Career&) = delete;
+
+    CareerState& State() { return state_; }
+    const CareerState& State() const { return state_; }
+
+    // Game start: the first rank, the first crime selected, today's date and the leader record.
+    void Start();
+
+    // The player selects crime option 0..6; selecting the one already selected is no selection.
+    void SelectCrime(int index);
+    void CommitCrime();
+    // The tick of the timer that the closing arrest dialog arms.
+    void DeferredRoll();
+
+    // The arrest dialog's question and whether its pay button is enabled.
+    std::string BribeQuestion() const;
+    bool CanPayBribe() const;
+    void PayBribe();
+    void RefuseBribe();
+
+    // "&Killer": asks, then wipes the leader record in memory.
+    void RemoveLeader();
+    // The end of the game: saves the leader record; a failed write is not the player's concern.
+    void WriteLeaderRecord();
+
+private:
+    void RollOffer();
+    void ChangeLevel();
+    void UpdateRank();
+    void DayChanged();
+    void EndSeason();
+    void ReadLeaderRecord();
+    void ClearLeader();
+    void AddDays(int days);
+
+    Shell& shell_;
+    RandomSource& random_;
+    FileStore& files_;
+    CareerState state_;
+};
+
+} // namespace tumsvaldis

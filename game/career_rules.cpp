@@ -1,0 +1,99 @@
+#include "career_rules.h"
+
+#include "utf8.h"
+
+#include <array>
+
+namespace tumsvaldis {
+
+namespace {
+
+constexpr int kLowestPercent = 11;
+constexpr int kPercentValues = 90;
+
+// One test of the rank ladder: a rating strictly between the two bounds gets the level.
+struct RankTest {
+    int above;
+    int below;
+    int level;
+};
+
+constexpr int kNoBound = 0;
+
+// The ladder's ten tests in order. Test 10 starts at 899, inside the band of test 9.
+constexpr std::array<RankTest, 10> kRankTests {{
+    {kNoBound, 10, 1},
+    {9, 30, 2},
+    {29, 60, 3},
+    {59, 100, 4},
+    {99, 150, 5},
+    {149, 300, 6},
+    {299, 450, 7},
+    {449, 650, 8},
+    {649, 900, 9},
+    {898, kNoBound, 10},
+}};
+
+bool Matches(const RankTest& test, int reitings)
+{
+    const bool aboveLow = test.above == kNoBound || reitings > test.above;
+    const bool belowHigh = test.below == kNoBound || reitings < test.below;
+    return aboveLow && belowHigh;
+}
+
+} // namespace
+
+int DrawPercent(RandomSource& random)
+{
+    return kLowestPercent + static_cast<int>(kPercentValues * random.Draw());
+}
+
+Offer OfferFor(int level, int risk)
+{
+    const int reit = level * (risk / 10);
+    return {risk, reit, reit * level * risk / 10};
+}
+
+std::vector<int> LadderAssignments(int reitings)
+{
+    std::vector<int> levels;
+    for (const RankTest& test : kRankTests) {
+        if (Matches(test, reitings)) {
+            levels.push_back(test.level);
+        }
+    }
+    return levels;
+}
+
+bool RatingBeatsRecord(int reitings, std::string_view punkti)
+{
+    if (reitings < 0) {
+        return false;
+    }
+    const std::u32string rating = DecodeUtf8(std::to_string(reitings));
+    const std::u32string record = DecodeUtf8(punkti);
+    if (rating.size() != record.size()) {
+        return rating.size() > record.size();
+    }
+    return rating > record;
+}
+
+int BribeFor(int level) { return kBribePerLevel * level; }
+
+std::string BribeQuestion(int level)
+{
+    return "Vecais, tevi pieķēra! Lai atmāzētos tev ir jāmaksā " + std::to_string(BribeFor(level))
+        + " naudiņas. Vai maksāsi?";
+}
+
+std::string DayLine(int diena)
+{
+    return "Diena " + std::to_string(diena) + " no " + std::to_string(kSeasonDays);
+}
+
+std::string DateLine(const CalendarDay& today)
+{
+    return std::to_string(today.day) + ". " + today.month + " - " + today.weekday;
+}
+
+} // namespace tumsvaldis

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "random_source.h"
+#include "shell.h"
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace tumsvaldis {
+
+inline constexpr int kSeasonDays = 150;
+inline constexpr int kFirstLevel = 1;
+inline constexpr int kBribePerLevel = 100;
+inline constexpr int kDaysLostByRefusing = 3;
+
+struct Offer {
+    int risk = 0;
+    int reit = 0;
+    int nav = 0;
+
+    bool operator==(const Offer&) const = default;
+};
+
+// 11 + floor(90 u) for a fresh u: each whole number 11..100 equally likely.
+int DrawPercent(RandomSource& random);
+
+// The offer paid at this rank for this risk of arrest.
+Offer OfferFor(int level, int risk);
+
+// The levels the rank ladder assigns for this rating, in the order of its tests; a rating on
+// the border of two bands gets both, and the last one stands.
+std::vector<int> LadderAssignments(int reitings);
+
+// Whether the rating beats the record's points, compared as numbers written in digits: the longer
+// text is the greater, texts of one length go by their first differing character. A negative
+// rating never wins; an equal one loses.
+bool RatingBeatsRecord(int reitings, std::string_view punkti);
+
+int BribeFor(int level);
+std::string BribeQuestion(int level);
+
+std::string DayLine(int diena);
+
+// Today as "d. mmmm - dddd".
+std::string DateLine(const CalendarDay& today);
+
+} // namespace tumsvaldis

@@ -1,0 +1,95 @@
+#include "career_fixture.h"
+
+namespace tumsvaldis::testing {
+namespace {
+
+TEST_F(CareerTest, StartRollsForRankOneLoadsItsCrimesThenSelectsTheFirstCrime)
+{
+    random.Queue({40, 70});
+
+    career.Start();
+
+    EXPECT_EQ(log, (Log {"level 1", "draw 40", "crimes R1 title", "draw 70", "day 1"}));
+    EXPECT_EQ(state.Level.Get(), 1);
+    EXPECT_EQ(state.Selected.Get(), 0);
+    EXPECT_EQ(state.Diena.Get(), 1);
+    EXPECT_EQ(state.Reitings.Get(), 0);
+    EXPECT_EQ(state.Navars.Get(), 0);
+    EXPECT_EQ(ShownOffer(), (Offer {70, 7, 49}));
+    EXPECT_EQ(state.Statuss.Get(), "R1 title");
+    EXPECT_EQ(state.Crimes.Get().size(), 8U);
+    EXPECT_EQ(state.Crimes.Get()[7], "R1 crime 7");
+}
+
+TEST_F(CareerTest, StartShowsTodayAndKeepsTheProfilePlaceholders)
+{
+    StartWith(40, 70);
+
+    EXPECT_EQ(state.Datums.Get(), "8. janvāris - otrdiena");
+    EXPECT_EQ(state.Vards.Get(), "<Vards>");
+    EXPECT_EQ(state.Vecums.Get(), "<Vecums>");
+    EXPECT_EQ(state.Klicka.Get(), "<Klicka>");
+}
+
+TEST_F(CareerTest, StartReadsTheLeaderRecord)
+{
+    files.files["top.dat"] = "\xDEiglais\r\n250\r\n"; // "Ž" in Windows-1257
+
+    StartWith(40, 70);
+
+    EXPECT_EQ(state.Boss.Get(), "Žiglais");
+    EXPECT_EQ(state.Punkti.Get(), "250");
+}
+
+TEST_F(CareerTest, StartWithoutLeaderFileShowsNoRecord)
+{
+    StartWith(40, 70);
+
+    EXPECT_EQ(state.Boss.Get(), "Rekordu nav!");
+    EXPECT_EQ(state.Punkti.Get(), "0");
+}
+
+TEST_F(CareerTest, AOneLineLeaderFileGivesNoRecordAndTheGameReadsAndWritesOnNormally)
+{
+    files.files["top.dat"] = "Vienrindis\r\n";
+    StartWith(40, 70);
+    EXPECT_EQ(state.Boss.Get(), "Rekordu nav!");
+    EXPECT_EQ(state.Punkti.Get(), "0");
+
+    random.Queue({50});
+    state.Reitings.Set(10);
+    EXPECT_EQ(state.Statuss.Get(), "R2 title");
+
+    career.WriteLeaderRecord();
+    EXPECT_EQ(files.files["top.dat"], "Rekordu nav!\r\n0\r\n");
+}
+
+TEST_F(CareerTest, TheRecordWrittenAtTheEndOfOneGameIsReadByTheNext)
+{
+    StartWith(40, 70);
+    state.Boss.Set("Ēnu Kārlis");
+    state.Punkti.Set("912");
+    career.WriteLeaderRecord();
+
+    Career next {shell, random, files};
+    random.Queue({40, 70});
+    next.Start();
+
+    EXPECT_EQ(next.State().Boss.Get(), "Ēnu Kārlis");
+    EXPECT_EQ(next.State().Punkti.Get(), "912");
+}
+
+TEST_F(CareerTest, AFailedLeaderWriteLeavesTheGameRunning)
+{
+    files.files["top.dat"] = "Vecais\r\n5\r\n";
+    StartWith(40, 70);
+    files.writesFail = true;
+
+    career.WriteLeaderRecord();
+
+    EXPECT_EQ(files.files["top.dat"], "Vecais\r\n5\r\n");
+    EXPECT_EQ(state.Boss.Get(), "Vecais");
+}
+
+} // namespace
+} // namespace tumsvaldis::testing

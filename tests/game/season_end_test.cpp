@@ -1,0 +1,148 @@
+#include "career_fixture.h"
+
+namespace tumsvaldis::testing {
+namespace {
+
+const std::string kWinnerMessage = "tell information Jauns līderis: Vecais... Tu esi labākais!";
+const std::string kLoserMessage = "tell error Lūzeris: Nekā... Ir labāki ļautiņi par tevi!";
+
+struct Judgement {
+    int reitings;
+    std::string punkti;
+    bool wins;
+};
+
+class RatingBeatsRecordTest : public ::testing::TestWithParam<Judgement> { };
+
+TEST_P(RatingBeatsRecordTest, ComparesByLengthThenByCharacterCodes)
+{
+    const Judgement& judgement = GetParam();
+    EXPECT_EQ(RatingBeatsRecord(judgement.reitings, judgement.punkti), judgement.wins);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, RatingBeatsRecordTest,
+    ::testing::Values(Judgement {-5, "0", false}, Judgement {-5, "", false}, Judgement {0, "0", false},
+        Judgement {1, "0", true}, Judgement {99, "100", false}, Judgement {100, "99", true},
+        Judgement {100, "100", false}, Judgement {250, "249", true}, Judgement {5, "", true},
+        // Not a number: only length and character codes count.
+        Judgement {5, "abc", false}, Judgement {100, "abc", false}, Judgement {100, "0x", true},
+        Judgement {9, "08", false},
+        // Characters, never bytes: "ā" is one character written in two bytes.
+        Judgement {10, "ā", true}, Judgement {5, "ā", false}));
+
+TEST(DayLine, ShowsTheDayOfTheSeason)
+{
+    EXPECT_EQ(DayLine(1), "Diena 1 no 150");
+    EXPECT_EQ(DayLine(153), "Diena 153 no 150");
+}
+
+TEST_F(CareerTest, Day150IsStillPlayed)
+{
+    StartWith(40, 57);
+    JumpToDay(149);
+    random.Queue({30});
+
+    career.SelectCrime(1);
+
+    EXPECT_EQ(log, (Log {"draw 30", "day 150"}));
+}
+
+TEST_F(CareerTest, ASelectionPastDay150RollsThenEndsTheSeasonAndDoesNothingAfter)
+{
+    StartWith(40, 57);
+    JumpToDay(150);
+    random.Queue({30});
+
+    career.SelectCrime(1);
+
+    EXPECT_EQ(log, (Log {"draw 30", "day 151", kLoserMessage, "open profile", "hide main"}));
+}
+
+TEST_F(CareerTest, ACrimeOnDay150EndsTheSeasonAndStillRollsOnTheHiddenWindow)
+{
+    StartWith(40, 57);
+    JumpToDay(150);
+    random.Queue({100, 90});
+
+    career.CommitCrime();
+
+    EXPECT_EQ(log, (Log {"draw 100", "day 151", kWinnerMessage, "open profile", "hide main", "draw 90"}));
+    EXPECT_EQ(state.Punkti.Get(), "5");
+    EXPECT_EQ(ShownOffer(), (Offer {90, 9, 81}));
+}
+
+TEST_F(CareerTest, AWinnerTakesTheRecordUnderTheNickname)
+{
+    files.files["top.dat"] = "Vecais\r\n4\r\n";
+    StartWith(40, 57);
+    state.Klicka.Set("Zibens");
+    std::vector<std::string> boss;
+    state.Boss.Watch([&](const std::string& value) { boss.push_back(value + " after " + log.back()); });
+    JumpToDay(150);
+    random.Queue({100, 90});
+
+    career.CommitCrime();
+
+    EXPECT_EQ(state.Punkti.Get(), "5");
+    EXPECT_EQ(state.Boss.Get(), "Zibens");
+    EXPECT_EQ(boss, (std::vector<std::string> {"Zibens after " + kWinnerMessage}));
+}
+
+TEST_F(CareerTest, AWinnerOfTheOpeningGameLeadsUnderThePlaceholderNickname)
+{
+    StartWith(40, 57);
+    JumpToDay(150);
+    random.Queue({100, 90});
+
+    career.CommitCrime();
+
+    EXPECT_EQ(state.Boss.Get(), "<Klicka>");
+}
+
+TEST_F(CareerTest, ALoserLeavesTheRecord)
+{
+    files.files["top.dat"] = "Vecais\r\n5\r\n";
+    StartWith(40, 57);
+    JumpToDay(150);
+    random.Queue({100, 90});
+
+    career.CommitCrime();
+
+    EXPECT_EQ(log[2], kLoserMessage);
+    EXPECT_EQ(state.Boss.Get(), "Vecais");
+    EXPECT_EQ(state.Punkti.Get(), "5");
+}
+
+TEST_F(CareerTest, KillerAnsweredNoChangesNothing)
+{
+    files.files["top.dat"] = "Vecais\r\n5\r\n";
+    StartWith(40, 57);
+    shell.answer = false;
+
+    career.RemoveLeader();
+
+    EXPECT_EQ(log, (Log {"ask Draudi līderim: Vai novākt esošo līderi?"}));
+    EXPECT_EQ(state.Boss.Get(), "Vecais");
+    EXPECT_EQ(state.Punkti.Get(), "5");
+}
+
+TEST_F(CareerTest, KillerAnsweredYesWipesTheRecordInMemoryOnly)
+{
+    files.files["top.dat"] = "Vecais\r\n5\r\n";
+    StartWith(40, 57);
+
+    career.RemoveLeader();
+
+    EXPECT_EQ(log,
+        (Log {"ask Draudi līderim: Vai novākt esošo līderi?",
+            "tell warning Jauniņie, sarosās!: Bijušais līderis novākts..."}));
+    EXPECT_EQ(state.Boss.Get(), "Rekordu nav!");
+    EXPECT_EQ(state.Punkti.Get(), "0");
+    EXPECT_EQ(files.files["top.dat"], "Vecais\r\n5\r\n");
+
+    career.WriteLeaderRecord();
+    EXPECT_EQ(files.files["top.dat"], "Rekordu nav!\r\n0\r\n");
+}
+
+} // namespace
+} // namespace tumsvaldis::testing
