@@ -1,0 +1,439 @@
+#include "game/cp1257.h"
+#include "ui/arrest_dialog.h"
+#include "ui/main_window.h"
+#include "ui/profile_dialog.h"
+#include "window_fixture.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QRegularExpression>
+
+namespace tumsvaldis::ui::testing {
+
+class GameFlowTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<ProgramRun> run;
+
+    MainWindow* Main() const { return run->shell.frmMain(); }
+    CareerState& State() const { return Main()->Game().State(); }
+    // Starts the program with these two opening risks.
+    void Start(int firstRisk, int secondRisk)
+    {
+        run->random.Queue({firstRisk, secondRisk});
+        run->shell.ShowMainWindow();
+    }
+    void Click(QWidget* window, const char* name) { QTest::mouseClick(Find(window, name), Qt::LeftButton); }
+    std::string LeaderFile() const
+    {
+        return run->files.files.count("top.dat") ? run->files.files.at("top.dat") : "none";
+    }
+    // Arrests the player of a fresh game with this money, whose offer has risk 90.
+    void Arrest(int navars = 0)
+    {
+        Start(40, 90);
+        State().Navars.Set(navars);
+        run->random.Queue({20});
+        Click(Main(), "cmdGo");
+        QVERIFY(run->shell.frmMents() != nullptr);
+    }
+
+private slots:
+    void init() { run = std::make_unique<ProgramRun>(); }
+
+    void cleanup()
+    {
+        run.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    void aFreshWindowShowsDayOneAndARolledOffer()
+    {
+        Start(40, 64);
+
+        QVERIFY(Main()->isVisible());
+        QCOMPARE(Text(Main(), "lblDiena"), QStringLiteral("Diena 1 no 150"));
+        QCOMPARE(Text(Main(), "lblReitings"), QStringLiteral("0"));
+        QCOMPARE(Text(Main(), "lblNavars"), QStringLiteral("0"));
+        QCOMPARE(Text(Main(), "lblRisk"), QStringLiteral("64"));
+        QCOMPARE(Text(Main(), "lblReit"), QStringLiteral("6"));
+        QCOMPARE(Text(Main(), "lblNav"), QStringLiteral("38"));
+        QCOMPARE(Text(Main(), "lblStatuss"), QStringLiteral("Atmarozs"));
+        QVERIFY(Find<QRadioButton>(Main(), "optNoz0")->isChecked());
+        QCOMPARE(Text(Main(), "lblVards"), QStringLiteral("<Vards>"));
+        QCOMPARE(Text(Main(), "lblVecums"), QStringLiteral("<Vecums>"));
+        QCOMPARE(Text(Main(), "lblKlicka"), QStringLiteral("<Klicka>"));
+        QCOMPARE(Text(Main(), "lblBoss"), QStringLiteral("Rekordu nav!"));
+        QCOMPARE(Text(Main(), "lblPunkti"), QStringLiteral("0"));
+        const QDate today = QDate::currentDate();
+        const QLocale locale = QLocale::system();
+        QCOMPARE(Text(Main(), "lblDate"),
+            QStringLiteral("%1. %2 - %3")
+                .arg(today.day())
+                .arg(locale.monthName(today.month()), locale.dayName(today.dayOfWeek())));
+    }
+
+    void theCrimeOptionsShowTheFirstRanksCatalogueBlock()
+    {
+        Start(40, 64);
+
+        for (int index = 0; index < 7; ++index) {
+            const QString name = QStringLiteral("optNoz%1").arg(index);
+            QCOMPARE(Find<QRadioButton>(Main(), name.toLatin1())->text(),
+                QString::fromStdString(State().Crimes.Get().at(index + 1)));
+        }
+        QVERIFY(!Find<QRadioButton>(Main(), "optNoz6")->text().isEmpty());
+    }
+
+    void selectingACrimeCostsADayButReselectingItDoesNot()
+    {
+        Start(40, 64);
+        run->random.Queue({25});
+
+        Click(Main(), "optNoz3");
+        QCOMPARE(Text(Main(), "lblDiena"), QStringLiteral("Diena 2 no 150"));
+        QCOMPARE(Text(Main(), "lblRisk"), QStringLiteral("25"));
+
+        Click(Main(), "optNoz3");
+        QCOMPARE(Text(Main(), "lblDiena"), QStringLiteral("Diena 2 no 150"));
+        QCOMPARE(run->random.draws, 3);
+    }
+
+    void movingTheSelectionWithTheKeyboardIsASelection()
+    {
+        Start(40, 64);
+        QApplication::setActiveWindow(Main());
+        QVERIFY(QTest::qWaitForWindowActive(Main()));
+        Click(Main(), "optNoz3");
+        Find(Main(), "optNoz3")->setFocus();
+
+        QTest::keyClick(Find(Main(), "optNoz3"), Qt::Key_Down);
+
+        QVERIFY(Find<QRadioButton>(Main(), "optNoz4")->isChecked());
+        QCOMPARE(Text(Main(), "lblDiena"), QStringLiteral("Diena 3 no 150"));
+    }
+
+    void aSuccessfulCrimePaysTheOfferAndRollsANewOne()
+    {
+        Start(40, 30);
+        run->random.Queue({100, 70});
+
+        Click(Main(), "cmdGo");
+
+        QCOMPARE(Text(Main(), "lblReitings"), QStringLiteral("3"));
+        QCOMPARE(Text(Main(), "lblNavars"), QStringLiteral("9"));
+        QCOMPARE(Text(Main(), "lblDiena"), QStringLiteral("Diena 2 no 150"));
+        QCOMPARE(Text(Main(), "lblRisk"), QStringLiteral("70"));
+    }
+
+    void anArrestHidesTheGameAndAsksForTheBribe()
+    {
+        Arrest();
+
+        ArrestDialog* dialog = run->shell.frmMents();
+        QVERIFY(!Main()->isVisible());
+        QVERIFY(dialog->isVisible());
+        QCOMPARE(Text(dialog, "lblText"),
+            QStringLiteral("Vecais, tevi pieķēra! Lai atmāzētos tev ir jāmaksā 100 naudiņas. Vai maksāsi?"));
+        QVERIFY(!Find(dialog, "cmdYes")->isEnabled());
+        QVERIFY(Find(dialog, "cmdNo")->isEnabled());
+        QCOMPARE(Text(Main(), "lblRisk"), QStringLiteral("90"));
+        QCOMPARE(Text(Main(), "lblDiena"), QStringLiteral("Diena 1 no 150"));
+    }
+
+    void theArrestDialogIgnoresACloseRequestAndEscape()
+    {
+        Arrest();
+        ArrestDialog* dialog = run->shell.frmMents();
+
+        dialog->close();
+        QTest::keyClick(dialog, Qt::Key_Escape);
+
+        QVERIFY(dialog->isVisible());
+        QCOMPARE(run->shell.frmMents(), dialog);
+    }
+
+    void payingBringsTheGameBackAndRollsOnceAfterwards()
+    {
+        Arrest(150);
+        QVERIFY(Find(run->shell.frmMents(), "cmdYes")->isEnabled());
+        run->random.Queue({33});
+
+        Click(run->shell.frmMents(), "cmdYes");
+
+        QVERIFY(Main()->isVisible());
+        QVERIFY(run->shell.frmMents() == nullptr);
+        QCOMPARE(Text(Main(), "lblNavars"), QStringLiteral("50"));
+        QCOMPARE(Text(Main(), "lblDiena"), QStringLiteral("Diena 2 no 150"));
+        QCOMPARE(Text(Main(), "lblRisk"), QStringLiteral("90"));
+        QTRY_COMPARE(Text(Main(), "lblRisk"), QStringLiteral("33"));
+        const int draws = run->random.draws;
+        QTest::qWait(50);
+        QCOMPARE(run->random.draws, draws);
+    }
+
+    void refusingCostsTheOfferedRatingAndThreeDays()
+    {
+        Arrest();
+        run->random.Queue({44});
+
+        Click(run->shell.frmMents(), "cmdNo");
+
+        QVERIFY(Main()->isVisible());
+        QCOMPARE(Text(Main(), "lblReitings"), QStringLiteral("-9"));
+        QCOMPARE(Text(Main(), "lblDiena"), QStringLiteral("Diena 4 no 150"));
+        QTRY_COMPARE(Text(Main(), "lblRisk"), QStringLiteral("44"));
+    }
+
+    void aCrimeEndingTheSeasonTellsTheOutcomeThenHandsOverToTheProfileDialog()
+    {
+        Start(40, 57);
+        State().Diena.Set(150);
+        run->random.Queue({100, 77});
+        MessageSeen seen;
+        bool gameShownDuringMessage = false;
+        AnswerNextMessage(
+            QStringLiteral("Labi"), &seen, [&] { gameShownDuringMessage = Main()->isVisible(); });
+
+        Click(Main(), "cmdGo");
+
+        QCOMPARE(seen.title, QStringLiteral("Jauns līderis"));
+        QCOMPARE(seen.text, QStringLiteral("Vecais... Tu esi labākais!"));
+        QCOMPARE(seen.icon, QMessageBox::Information);
+        QCOMPARE(seen.buttons, QStringList {QStringLiteral("Labi")});
+        QVERIFY(gameShownDuringMessage);
+        QVERIFY(run->shell.frmUser()->isVisible());
+        QVERIFY(Main() != nullptr);
+        QVERIFY(!Main()->isVisible());
+        QCOMPARE(Text(Main(), "lblDiena"), QStringLiteral("Diena 151 no 150"));
+        QCOMPARE(Text(Main(), "lblRisk"), QStringLiteral("77"));
+        QCOMPARE(Text(Main(), "lblBoss"), QStringLiteral("<Klicka>"));
+        QCOMPARE(LeaderFile(), std::string("none"));
+
+        QTRY_VERIFY(Main() == nullptr);
+        QCOMPARE(LeaderFile(), std::string("<Klicka>\r\n5\r\n"));
+        QCOMPARE(run->ends, 0);
+    }
+
+    void aSelectionEndingTheSeasonTellsALoser()
+    {
+        WithLeaderFile("Vecais\r\n5\r\n");
+        Start(40, 57);
+        State().Diena.Set(150);
+        MessageSeen seen;
+        AnswerNextMessage(QStringLiteral("Labi"), &seen);
+
+        Click(Main(), "optNoz2");
+
+        QCOMPARE(seen.title, QStringLiteral("Lūzeris"));
+        QCOMPARE(seen.text, QStringLiteral("Nekā... Ir labāki ļautiņi par tevi!"));
+        QCOMPARE(seen.icon, QMessageBox::Critical);
+        QVERIFY(!Main()->isVisible());
+        QVERIFY(run->shell.frmUser()->isVisible());
+        QTRY_VERIFY(Main() == nullptr);
+        QCOMPARE(LeaderFile(), std::string("Vecais\r\n5\r\n"));
+    }
+
+    void anAnswerEndingTheSeasonTellsWhileTheArrestDialogIsOpen_data()
+    {
+        QTest::addColumn<QString>("answer");
+        QTest::addColumn<int>("day");
+        QTest::newRow("refusing on day 148") << QStringLiteral("cmdNo") << 148;
+        QTest::newRow("refusing on day 150") << QStringLiteral("cmdNo") << 150;
+        QTest::newRow("paying on day 150") << QStringLiteral("cmdYes") << 150;
+    }
+
+    void anAnswerEndingTheSeasonTellsWhileTheArrestDialogIsOpen()
+    {
+        QFETCH(QString, answer);
+        QFETCH(int, day);
+        Arrest(100);
+        State().Diena.Set(day);
+        ArrestDialog* dialog = run->shell.frmMents();
+        MessageSeen seen;
+        bool dialogShownDuringMessage = false;
+        AnswerNextMessage(
+            QStringLiteral("Labi"), &seen, [&] { dialogShownDuringMessage = dialog->isVisible(); });
+        run->random.Queue({61});
+
+        QTest::mouseClick(Find(dialog, answer.toLatin1()), Qt::LeftButton);
+
+        QCOMPARE(seen.title, QStringLiteral("Lūzeris"));
+        QVERIFY(dialogShownDuringMessage);
+        QVERIFY(run->shell.frmMents() == nullptr);
+        QVERIFY(run->shell.frmUser()->isVisible());
+        QVERIFY(!Main()->isVisible());
+        QTRY_COMPARE(Text(Main(), "lblRisk"), QStringLiteral("61"));
+        QTRY_VERIFY(Main() == nullptr);
+    }
+
+    void newGameSavesTheRecordAtOnceAndStartsTheNextGameWithTheProfile()
+    {
+        Start(40, 57);
+
+        Click(Main(), "cmdNew");
+
+        QVERIFY(Main() == nullptr);
+        QCOMPARE(LeaderFile(), std::string("Rekordu nav!\r\n0\r\n"));
+        ProfileDialog* dialog = run->shell.frmUser();
+        QVERIFY(dialog->isVisible());
+        Find<QLineEdit>(dialog, "txtName")->setText(QStringLiteral("Jānis"));
+        Find<QLineEdit>(dialog, "txtAge")->setText(QStringLiteral("25"));
+        Find<QLineEdit>(dialog, "txtNick")->setText(QStringLiteral("Žibens"));
+        run->random.Queue({40, 57});
+
+        Click(dialog, "cmdGo");
+
+        QVERIFY(Main()->isVisible());
+        QVERIFY(run->shell.frmUser() == nullptr);
+        QCOMPARE(Text(Main(), "lblVards"), QStringLiteral("Jānis"));
+        QCOMPARE(Text(Main(), "lblVecums"), QStringLiteral("25"));
+        QCOMPARE(Text(Main(), "lblKlicka"), QStringLiteral("Žibens"));
+        QCOMPARE(Text(Main(), "lblDiena"), QStringLiteral("Diena 1 no 150"));
+        QCOMPARE(run->files.files.at("user.dat"), EncodeCp1257("Jānis\r\n25\r\nŽibens\r\n"));
+        QCOMPARE(run->ends, 0);
+    }
+
+    void theFinishedGameIsSavedFirstWhenTheProfileDialogIsLeftEarly_data()
+    {
+        QTest::addColumn<QString>("way");
+        QTest::newRow("Gatavs") << QStringLiteral("cmdGo");
+        QTest::newRow("X") << QStringLiteral("Command1");
+        QTest::newRow("close box") << QString();
+    }
+
+    // Within the 100 ms after a season end the finished game is still loaded and hidden.
+    void theFinishedGameIsSavedFirstWhenTheProfileDialogIsLeftEarly()
+    {
+        QFETCH(QString, way);
+        Start(40, 57);
+        State().Diena.Set(150);
+        run->random.Queue({100, 77});
+        MessageSeen seen;
+        AnswerNextMessage(QStringLiteral("Labi"), &seen);
+        Click(Main(), "cmdGo");
+        MainWindow* finished = Main();
+        QVERIFY(finished != nullptr);
+        ProfileDialog* dialog = run->shell.frmUser();
+        for (const char* box : {"txtName", "txtAge", "txtNick"}) {
+            Find<QLineEdit>(dialog, box)->setText(QStringLiteral("7"));
+        }
+        std::string leaderWhenLeaving;
+        connect(dialog, &ProfileDialog::newGameStarts, this, [&] { leaderWhenLeaving = LeaderFile(); });
+
+        if (way.isEmpty()) {
+            dialog->close();
+        } else {
+            QTest::mouseClick(Find(dialog, way.toLatin1()), Qt::LeftButton);
+        }
+
+        QCOMPARE(LeaderFile(), std::string("<Klicka>\r\n5\r\n"));
+        if (way == QStringLiteral("cmdGo")) {
+            QCOMPARE(leaderWhenLeaving, std::string("<Klicka>\r\n5\r\n"));
+            QVERIFY(Main() != finished);
+            QVERIFY(Main()->isVisible());
+            QCOMPARE(Text(Main(), "lblDiena"), QStringLiteral("Diena 1 no 150"));
+            QCOMPARE(Text(Main(), "lblBoss"), QStringLiteral("<Klicka>"));
+            QCOMPARE(run->ends, 0);
+        } else {
+            QVERIFY(Main() == nullptr);
+            QCOMPARE(run->ends, 1);
+        }
+    }
+
+    void killerAnsweredYesWipesTheRecordOnScreenOnly()
+    {
+        WithLeaderFile("Vecais\r\n5\r\n");
+        Start(40, 57);
+        MessageSeen question;
+        MessageSeen confirmation;
+        AnswerNextMessage(QStringLiteral("&Jā"), &question,
+            [&] { AnswerNextMessage(QStringLiteral("Labi"), &confirmation); });
+
+        Click(Main(), "cmdBest");
+
+        QCOMPARE(question.title, QStringLiteral("Draudi līderim"));
+        QCOMPARE(question.text, QStringLiteral("Vai novākt esošo līderi?"));
+        QCOMPARE(question.icon, QMessageBox::NoIcon);
+        QCOMPARE(question.buttons, (QStringList {QStringLiteral("&Jā"), QStringLiteral("&Nē")}));
+        QCOMPARE(confirmation.title, QStringLiteral("Jauniņie, sarosās!"));
+        QCOMPARE(confirmation.text, QStringLiteral("Bijušais līderis novākts..."));
+        QCOMPARE(confirmation.icon, QMessageBox::Warning);
+        QCOMPARE(Text(Main(), "lblBoss"), QStringLiteral("Rekordu nav!"));
+        QCOMPARE(Text(Main(), "lblPunkti"), QStringLiteral("0"));
+        QCOMPARE(LeaderFile(), std::string("Vecais\r\n5\r\n"));
+    }
+
+    void killerAnsweredNoChangesNothing()
+    {
+        WithLeaderFile("Vecais\r\n5\r\n");
+        Start(40, 57);
+        MessageSeen question;
+        AnswerNextMessage(QStringLiteral("&Nē"), &question);
+
+        Click(Main(), "cmdBest");
+
+        QCOMPARE(question.title, QStringLiteral("Draudi līderim"));
+        QCOMPARE(Text(Main(), "lblBoss"), QStringLiteral("Vecais"));
+        QCOMPARE(Text(Main(), "lblPunkti"), QStringLiteral("5"));
+    }
+
+    void exitEndsAtOnceWritingNothing()
+    {
+        Start(40, 57);
+
+        Click(Main(), "cmdExit");
+
+        QCOMPARE(run->ends, 1);
+        QCOMPARE(LeaderFile(), std::string("none"));
+    }
+
+    void theCloseBoxSavesTheRecordAndEndsTheProgram()
+    {
+        Start(40, 57);
+
+        Main()->close();
+
+        QVERIFY(Main() == nullptr);
+        QCOMPARE(LeaderFile(), std::string("Rekordu nav!\r\n0\r\n"));
+        QCOMPARE(run->ends, 1);
+    }
+
+    void helpWithoutTheViewerTellsAnErrorAndChangesNothing()
+    {
+        Start(40, 57);
+        MessageSeen seen;
+        AnswerNextMessage(QStringLiteral("Labi"), &seen);
+
+        Click(Main(), "cmdHelp");
+
+        QCOMPARE(seen.title, QStringLiteral("Kļūda"));
+        QCOMPARE(seen.text, QStringLiteral("Kļūda atverot palīga failu!"));
+        QCOMPARE(seen.icon, QMessageBox::Critical);
+        QCOMPARE(run->random.draws, 2);
+        QCOMPARE(Text(Main(), "lblDiena"), QStringLiteral("Diena 1 no 150"));
+    }
+
+    void enterPressesOnlyTheFocusedButtonAndEscapeNothing()
+    {
+        Start(40, 57);
+        QTest::keyClick(Main(), Qt::Key_Escape);
+        QTest::keyClick(Find(Main(), "optNoz0"), Qt::Key_Return);
+        QCOMPARE(run->random.draws, 2);
+        QVERIFY(Main()->isVisible());
+
+        run->random.Queue({100, 50});
+        QTest::keyClick(Find(Main(), "cmdGo"), Qt::Key_Return);
+
+        QTRY_COMPARE(Text(Main(), "lblDiena"), QStringLiteral("Diena 2 no 150"));
+    }
+
+private:
+    void WithLeaderFile(const std::string& bytes) { run->files.files["top.dat"] = bytes; }
+};
+
+} // namespace tumsvaldis::ui::testing
+
+QTEST_MAIN(tumsvaldis::ui::testing::GameFlowTest)
+#include "game_flow_test.moc"

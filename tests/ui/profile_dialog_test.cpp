@@ -1,0 +1,530 @@
+#include "tests/game/memory_store.h"
+#include "ui/artwork.h"
+#include "ui/geometry.h"
+#include "ui/profile_dialog.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QScreen>
+#include <QTest>
+#include <QWindow>
+
+#include <memory>
+#include <optional>
+
+namespace tumsvaldis::ui {
+namespace {
+
+// "Jānis", "25", "Žibens" in Windows-1257.
+const std::string kCompleteFile = "J\xE2nis\r\n25\r\n\xDEibens\r\n";
+
+const std::optional<std::string> kNoFile;
+
+enum class Exit { Gatavs, X, CloseBox };
+
+template <typename... Values> void AddRow(const char* name, const Values&... values)
+{
+    (QTest::newRow(name) << ... << values);
+}
+
+} // namespace
+
+class ProfileDialogTest : public QObject {
+    Q_OBJECT
+
+private:
+    testing::MemoryStore store_;
+    std::unique_ptr<ProfileDialog> dialog_;
+    QStringList events_;
+    std::optional<Profile> started_;
+    std::optional<std::string> fileWhenStarted_;
+
+    // Loads the dialog over the store's files and records what it asks of the shell.
+    void Load(const QWidget* owner = nullptr)
+    {
+        dialog_ = std::make_unique<ProfileDialog>(store_, owner);
+        ProfileDialog* dialog = dialog_.get();
+        connect(dialog, &ProfileDialog::previousGameEnds, this, [this] { events_ << "previousGameEnds"; });
+        connect(dialog, &ProfileDialog::newGameStarts, this, [this](const Profile& profile) {
+            events_ << "newGameStarts";
+            started_ = profile;
+            const auto file = store_.files.find("user.dat");
+            fileWhenStarted_ = file == store_.files.end() ? std::nullopt : std::optional(file->second);
+        });
+        connect(dialog, &ProfileDialog::exitRequested, this, [this] { events_ << "exitRequested"; });
+        connect(dialog, &ProfileDialog::unloadRequested, this, [this] { events_ << "unloadRequested"; });
+    }
+
+    [[nodiscard]] bool LoadAndActivate()
+    {
+        Load();
+        dialog_->show();
+        dialog_->windowHandle()->requestActivate();
+        return QTest::qWaitForWindowActive(dialog_.get());
+    }
+
+    QLineEdit* Box(const QString& name) const { return dialog_->findChild<QLineEdit*>(name); }
+    QPushButton* Button(const QString& name) const { return dialog_->findChild<QPushButton*>(name); }
+    QPushButton* Gatavs() const { return Button("cmdGo"); }
+    void WaitForTick() { QTRY_COMPARE(events_, QStringList {"previousGameEnds"}); }
+
+private slots:
+    void init()
+    {
+        store_ = {};
+        events_.clear();
+        started_.reset();
+        fileWhenStarted_.reset();
+    }
+
+    void cleanup() { dialog_.reset(); }
+
+    void window()
+    {
+        Load();
+        QCOMPARE(dialog_->objectName(), "frmUser");
+        QCOMPARE(dialog_->windowTitle(), "Kriminālā subjekta informācija");
+        QCOMPARE(dialog_->parentWidget(), nullptr);
+        const Qt::WindowFlags flags = dialog_->windowFlags();
+        QCOMPARE(flags & Qt::WindowType_Mask, Qt::Tool);
+        QVERIFY(flags.testFlags(Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint));
+        QVERIFY(!flags.testAnyFlags(Qt::WindowMinMaxButtonsHint | Qt::WindowContextHelpButtonHint));
+        QCOMPARE(dialog_->size(), QSize(209, 131));
+        QCOMPARE(dialog_->minimumSize(), QSize(209, 131));
+        QCOMPARE(dialog_->maximumSize(), QSize(209, 131));
+        QCOMPARE(dialog_->palette().color(QPalette::Window), dialog_->palette().color(QPalette::Button));
+    }
+
+    void controlLayout_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QRect>("rect");
+        AddRow("Label1", "Label1", TwipsRect(360, 240, 720, 240));
+        AddRow("Label2", "Label2", TwipsRect(240, 600, 840, 240));
+        AddRow("Label3", "Label3", TwipsRect(240, 960, 840, 240));
+        AddRow("txtName", "txtName", TwipsRect(1080, 240, 1815, 285));
+        AddRow("txtAge", "txtAge", TwipsRect(1080, 600, 1815, 285));
+        AddRow("txtNick", "txtNick", TwipsRect(1080, 960, 1815, 285));
+        AddRow("cmdGo", "cmdGo", TwipsRect(240, 1440, 1935, 375));
+        AddRow("Command1", "Command1", TwipsRect(2400, 1440, 495, 375));
+    }
+
+    void controlLayout()
+    {
+        QFETCH(QString, name);
+        QFETCH(QRect, rect);
+        Load();
+        const auto* control = dialog_->findChild<QWidget*>(name);
+        QVERIFY(control != nullptr);
+        QCOMPARE(control->parentWidget(), dialog_.get());
+        QCOMPARE(control->geometry(), rect);
+        QCOMPARE(control->font().pixelSize(), 13);
+        QVERIFY(control->font().bold());
+    }
+
+    void labels_data()
+    {
+        QTest::addColumn<QString>("label");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<QString>("accessibleName");
+        AddRow("name", "Label1", "Vārds:", "txtName", "Vārds");
+        AddRow("age", "Label2", "Vecums:", "txtAge", "Vecums");
+        AddRow("nickname", "Label3", "Kļička:", "txtNick", "Kļička");
+    }
+
+    void labels()
+    {
+        QFETCH(QString, label);
+        QFETCH(QString, text);
+        QFETCH(QString, box);
+        QFETCH(QString, accessibleName);
+        Load();
+        const auto* shown = dialog_->findChild<QLabel*>(label);
+        QVERIFY(shown != nullptr);
+        QCOMPARE(shown->text(), text);
+        QCOMPARE(shown->textFormat(), Qt::PlainText);
+        QVERIFY(shown->alignment().testFlag(Qt::AlignRight));
+        QCOMPARE(shown->buddy(), Box(box));
+        QCOMPARE(shown->buddy()->accessibleName(), accessibleName);
+    }
+
+    void boxLimits_data()
+    {
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<int>("maxLength");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("kept");
+        AddRow("name", "txtName", 10, "Aleksandrsx", "Aleksandrs");
+        AddRow("age", "txtAge", 3, "1234", "123");
+        AddRow("nickname", "txtNick", 10, "Melnais kakis", "Melnais ka");
+    }
+
+    void boxLimits()
+    {
+        QFETCH(QString, box);
+        QFETCH(int, maxLength);
+        QFETCH(QString, typed);
+        QFETCH(QString, kept);
+        QVERIFY(LoadAndActivate());
+        QLineEdit* edit = Box(box);
+        QCOMPARE(edit->maxLength(), maxLength);
+        QTest::keyClicks(edit, typed);
+        QCOMPARE(edit->text(), kept);
+    }
+
+    void buttons_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("caption");
+        AddRow("Gatavs", "cmdGo", "&Gatavs");
+        AddRow("X", "Command1", "&X");
+    }
+
+    void buttons()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, caption);
+        Load();
+        const QPushButton* button = Button(name);
+        QVERIFY(button != nullptr);
+        QCOMPARE(button->text(), caption);
+        QVERIFY(!button->isDefault());
+        QVERIFY(!button->autoDefault());
+        QCOMPARE(button->cursor().shape(), Qt::BitmapCursor);
+        QCOMPARE(button->cursor().hotSpot(), QPoint(4, 0));
+        QCOMPARE(button->cursor().pixmap().toImage(), HandCursor().pixmap().toImage());
+    }
+
+    void centresOnOwner()
+    {
+        QWidget owner;
+        owner.setGeometry(300, 200, 640, 480);
+        Load(&owner);
+        const QPoint offset = dialog_->geometry().center() - owner.frameGeometry().center();
+        QVERIFY2(offset.manhattanLength() <= 1,
+            qPrintable(QStringLiteral("off by %1,%2").arg(offset.x()).arg(offset.y())));
+    }
+
+    void centresOnScreenWithoutOwner()
+    {
+        Load();
+        const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+        const QPoint offset = dialog_->geometry().center() - screen.center();
+        QVERIFY2(offset.manhattanLength() <= 1,
+            qPrintable(QStringLiteral("off by %1,%2").arg(offset.x()).arg(offset.y())));
+    }
+
+    void readsProfile_data()
+    {
+        QTest::addColumn<std::optional<std::string>>("file");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("age");
+        QTest::addColumn<QString>("nick");
+        QTest::addColumn<bool>("ready");
+        using File = std::optional<std::string>;
+        AddRow("complete", File(kCompleteFile), "Jānis", "25", "Žibens", true);
+        AddRow("no file", kNoFile, "", "", "", false);
+        AddRow("empty file", File(""), "", "", "", false);
+        AddRow("two lines", File("Anna\r\n30\r\n"), "Anna", "30", "", false);
+        AddRow("no line ends", File("Anna\r\n30\r\nVilks"), "Anna", "30", "Vilks", true);
+        AddRow("age of letters", File("Anna\r\nabc\r\nVilks\r\n"), "Anna", "", "Vilks", false);
+        AddRow("age with leading zeros", File("Anna\r\n007\r\nVilks\r\n"), "Anna", "7", "Vilks", true);
+        AddRow("age too long", File("Anna\r\n1234\r\nVilks\r\n"), "Anna", "123", "Vilks", true);
+        AddRow("name too long", File("ABCDEFGHIJKL\r\n30\r\nVilks\r\n"), "ABCDEFGHIJ", "30", "Vilks", true);
+        AddRow("nick too long", File("Anna\r\n30\r\n" + std::string(12, '\xDE') + "\r\n"), "Anna", "30",
+            "ŽŽŽŽŽŽŽŽŽŽ", true);
+        AddRow("more lines", File("Anna\r\n30\r\nVilks\r\nLapsa\r\n"), "Anna", "30", "Vilks", true);
+    }
+
+    void readsProfile()
+    {
+        QFETCH(std::optional<std::string>, file);
+        QFETCH(QString, name);
+        QFETCH(QString, age);
+        QFETCH(QString, nick);
+        QFETCH(bool, ready);
+        if (file) {
+            store_.files["user.dat"] = *file;
+        }
+        Load();
+        QCOMPARE(Box("txtName")->text(), name);
+        QCOMPARE(Box("txtAge")->text(), age);
+        QCOMPARE(Box("txtNick")->text(), nick);
+        QCOMPARE(Gatavs()->isEnabled(), ready);
+    }
+
+    void startsInNameWithItSelected()
+    {
+        store_.files["user.dat"] = kCompleteFile;
+        QVERIFY(LoadAndActivate());
+        QCOMPARE(QApplication::focusWidget(), Box("txtName"));
+        QCOMPARE(Box("txtName")->selectedText(), "Jānis");
+    }
+
+    void tabOrder()
+    {
+        store_.files["user.dat"] = kCompleteFile;
+        QVERIFY(LoadAndActivate());
+        const QStringList order {"txtAge", "txtNick", "cmdGo", "Command1", "txtName"};
+        for (const QString& next : order) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QCOMPARE(QApplication::focusWidget()->objectName(), next);
+        }
+    }
+
+    void focusSelectsWholeText_data()
+    {
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<QString>("how");
+        for (const char* box : {"txtName", "txtAge", "txtNick"}) {
+            for (const char* how : {"click", "code", "backtab"}) {
+                QTest::addRow("%s by %s", box, how) << box << how;
+            }
+        }
+    }
+
+    void focusSelectsWholeText()
+    {
+        QFETCH(QString, box);
+        QFETCH(QString, how);
+        store_.files["user.dat"] = kCompleteFile;
+        QVERIFY(LoadAndActivate());
+        QLineEdit* edit = Box(box);
+        Button("Command1")->setFocus();
+        if (how == "click") {
+            QTest::mouseClick(edit, Qt::LeftButton, {}, QPoint(edit->width() / 2, edit->height() / 2));
+        } else if (how == "code") {
+            edit->setFocus();
+        } else {
+            edit->nextInFocusChain()->setFocus();
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+        }
+        QCOMPARE(QApplication::focusWidget(), edit);
+        QTRY_COMPARE(edit->selectedText(), edit->text());
+    }
+
+    void windowComingBackKeepsTheCursor()
+    {
+        store_.files["user.dat"] = kCompleteFile;
+        QVERIFY(LoadAndActivate());
+        QLineEdit* edit = Box("txtName");
+        edit->setCursorPosition(2);
+        QWidget other;
+        other.show();
+        other.windowHandle()->requestActivate();
+        QVERIFY(QTest::qWaitForWindowActive(&other));
+        dialog_->windowHandle()->requestActivate();
+        QVERIFY(QTest::qWaitForWindowActive(dialog_.get()));
+        QCOMPARE(QApplication::focusWidget(), edit);
+        QCOMPARE(edit->selectedText(), "");
+        QCOMPARE(edit->cursorPosition(), 2);
+    }
+
+    void typingAge_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("age");
+        QTest::addColumn<bool>("ready");
+        AddRow("digits", "42", "42", true);
+        AddRow("leading zero", "05", "5", true);
+        AddRow("only zeros", "000", "0", true);
+        AddRow("zeros then digit", "007", "7", true);
+        AddRow("letter", "x", "", false);
+        AddRow("letter after digits", "25x", "", false);
+        AddRow("digit after letter", "x7", "7", true);
+        AddRow("sign alone is no number", "-5", "5", true);
+        AddRow("plus sign", "+7", "7", true);
+    }
+
+    void typingAge()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, age);
+        QFETCH(bool, ready);
+        store_.files["user.dat"] = "Anna\r\n\r\nVilks\r\n";
+        QVERIFY(LoadAndActivate());
+        QLineEdit* edit = Box("txtAge");
+        QTest::keyClicks(edit, typed);
+        QCOMPARE(edit->text(), age);
+        QCOMPARE(edit->cursorPosition(), age.size());
+        QCOMPARE(Gatavs()->isEnabled(), ready);
+    }
+
+    void readyNeedsEveryBox_data()
+    {
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<QString>("retyped");
+        AddRow("name", "txtName", "J");
+        AddRow("age", "txtAge", "2");
+        AddRow("nickname", "txtNick", "Z");
+    }
+
+    void readyNeedsEveryBox()
+    {
+        QFETCH(QString, box);
+        QFETCH(QString, retyped);
+        store_.files["user.dat"] = kCompleteFile;
+        QVERIFY(LoadAndActivate());
+        QLineEdit* edit = Box(box);
+        edit->setFocus();
+        QTest::keyClick(edit, Qt::Key_Delete);
+        QCOMPARE(edit->text(), "");
+        QVERIFY(!Gatavs()->isEnabled());
+        QTest::keyClicks(edit, retyped);
+        QCOMPARE(edit->text(), retyped);
+        QVERIFY(Gatavs()->isEnabled());
+    }
+
+    void exits_data()
+    {
+        QTest::addColumn<Exit>("exit");
+        QTest::addColumn<bool>("afterTick");
+        QTest::addColumn<QStringList>("events");
+        QTest::addColumn<bool>("writes");
+        const QStringList gatavs {"newGameStarts", "unloadRequested"};
+        const QStringList x {"exitRequested"};
+        const QStringList closeBox {"unloadRequested"};
+        const QStringList ended {"previousGameEnds"};
+        AddRow("Gatavs before the tick", Exit::Gatavs, false, ended + gatavs, true);
+        AddRow("Gatavs after the tick", Exit::Gatavs, true, gatavs, true);
+        AddRow("X before the tick", Exit::X, false, ended + x, false);
+        AddRow("X after the tick", Exit::X, true, x, false);
+        AddRow("close box before the tick", Exit::CloseBox, false, ended + closeBox, false);
+        AddRow("close box after the tick", Exit::CloseBox, true, closeBox, false);
+    }
+
+    void exits()
+    {
+        QFETCH(Exit, exit);
+        QFETCH(bool, afterTick);
+        QFETCH(QStringList, events);
+        QFETCH(bool, writes);
+        // Saving ends the last line too, so a write shows.
+        const std::string unended = "Anna\r\n30\r\nVilks";
+        store_.files["user.dat"] = unended;
+        Load();
+        dialog_->show();
+        if (afterTick) {
+            WaitForTick();
+            events_.clear();
+        }
+        QVERIFY(events_.isEmpty());
+        switch (exit) {
+        case Exit::Gatavs:
+            Gatavs()->click();
+            break;
+        case Exit::X:
+            Button("Command1")->click();
+            break;
+        case Exit::CloseBox:
+            dialog_->close();
+            break;
+        }
+        QCOMPARE(events_, events);
+        QCOMPARE(store_.files.size(), std::size_t {1});
+        QCOMPARE(store_.files.at("user.dat"), writes ? unended + "\r\n" : unended);
+
+        QPointer<ProfileDialog> alive(dialog_.get());
+        QTest::qWait(250); // the 100 ms timer, had it been left running
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCOMPARE(events_, events);
+        QVERIFY(alive);
+        QVERIFY(dialog_->isVisible());
+    }
+
+    void gatavsSavesAfterStartingTheGame()
+    {
+        store_.files["user.dat"] = "Anna\r\n30\r\nVilks\r\n";
+        QVERIFY(LoadAndActivate());
+        Box("txtName")->setText("Jānis");
+        Box("txtAge")->setText("25");
+        Box("txtNick")->setText("Žibens");
+        Gatavs()->click();
+        QVERIFY(started_.has_value());
+        QCOMPARE(started_->vards, "Jānis");
+        QCOMPARE(started_->vecums, "25");
+        QCOMPARE(started_->klicka, "Žibens");
+        QCOMPARE(fileWhenStarted_, std::optional<std::string>("Anna\r\n30\r\nVilks\r\n"));
+        QCOMPARE(store_.files.size(), std::size_t {1});
+        QCOMPARE(store_.files.at("user.dat"), kCompleteFile);
+        QCOMPARE(events_.mid(events_.indexOf("newGameStarts")),
+            (QStringList {"newGameStarts", "unloadRequested"}));
+    }
+
+    void failedSaveStillStartsTheGame()
+    {
+        store_.files["user.dat"] = kCompleteFile;
+        store_.writesFail = true;
+        Load();
+        Gatavs()->click();
+        QCOMPARE(events_, (QStringList {"previousGameEnds", "newGameStarts", "unloadRequested"}));
+        QCOMPARE(store_.files.at("user.dat"), kCompleteFile);
+    }
+
+    void tickComesOnce()
+    {
+        store_.files["user.dat"] = kCompleteFile;
+        Load();
+        QVERIFY(events_.isEmpty());
+        WaitForTick();
+        QTest::qWait(250);
+        QCOMPARE(events_, QStringList {"previousGameEnds"});
+    }
+
+    void keysDoNothing_data()
+    {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<Qt::Key>("key");
+        AddRow("Return in name", "txtName", Qt::Key_Return);
+        AddRow("Enter in age", "txtAge", Qt::Key_Enter);
+        AddRow("Return in nickname", "txtNick", Qt::Key_Return);
+        AddRow("Escape in name", "txtName", Qt::Key_Escape);
+        AddRow("Escape in nickname", "txtNick", Qt::Key_Escape);
+        AddRow("Escape on Gatavs", "cmdGo", Qt::Key_Escape);
+        AddRow("Escape on X", "Command1", Qt::Key_Escape);
+    }
+
+    void keysDoNothing()
+    {
+        QFETCH(QString, control);
+        QFETCH(Qt::Key, key);
+        store_.files["user.dat"] = kCompleteFile;
+        QVERIFY(LoadAndActivate());
+        WaitForTick();
+        events_.clear();
+        auto* target = dialog_->findChild<QWidget*>(control);
+        target->setFocus();
+        QTest::keyClick(target, key);
+        QTest::qWait(250); // a pressed button would answer once its click animation ends
+        QCOMPARE(events_, QStringList());
+        QVERIFY(dialog_->isVisible());
+        QCOMPARE(store_.files.at("user.dat"), kCompleteFile);
+    }
+
+    void enterPressesFocusedGatavs_data()
+    {
+        QTest::addColumn<Qt::Key>("key");
+        AddRow("Return", Qt::Key_Return);
+        AddRow("Enter", Qt::Key_Enter);
+    }
+
+    void enterPressesFocusedGatavs()
+    {
+        QFETCH(Qt::Key, key);
+        store_.files["user.dat"] = kCompleteFile;
+        QVERIFY(LoadAndActivate());
+        Gatavs()->setFocus();
+        QTest::keyClick(Gatavs(), key);
+        QTRY_VERIFY(events_.contains("unloadRequested"));
+        QCOMPARE(events_, (QStringList {"previousGameEnds", "newGameStarts", "unloadRequested"}));
+    }
+};
+
+} // namespace tumsvaldis::ui
+
+QTEST_MAIN(tumsvaldis::ui::ProfileDialogTest)
+#include "profile_dialog_test.moc"

@@ -1,0 +1,108 @@
+#pragma once
+
+#include "game/random_source.h"
+#include "tests/game/memory_store.h"
+#include "ui/window_shell.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QLabel>
+#include <QMessageBox>
+#include <QTest>
+#include <QTimer>
+
+#include <deque>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <memory>
+
+namespace tumsvaldis::ui::testing {
+
+// Draws the percentages a test queues, then 50 for ever; counts every draw.
+class QueuedRandom final : public RandomSource {
+public:
+    int draws = 0;
+
+    void Queue(std::initializer_list<int> percents) { percents_.insert(percents_.end(), percents); }
+
+    double Draw() override
+    {
+        ++draws;
+        int percent = 50;
+        if (!percents_.empty()) {
+            percent = percents_.front();
+            percents_.pop_front();
+        }
+        return (percent - 11 + 0.5) / 90.0;
+    }
+
+private:
+    std::deque<int> percents_;
+};
+
+inline std::string SampleCatalogue()
+{
+    std::ifstream file(TUMSVALDIS_DATA_DIR "/crime.dat", std::ios::binary);
+    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+}
+
+// The windows of one program run, over files in memory and queued draws.
+struct ProgramRun {
+    ProgramRun() { files.files["crime.dat"] = SampleCatalogue(); }
+
+    tumsvaldis::testing::MemoryStore files;
+    QueuedRandom random;
+    int ends = 0;
+    WindowShell shell {random, files, [this] { ++ends; }};
+};
+
+template <typename Widget = QWidget> Widget* Find(QWidget* window, const char* name)
+{
+    auto* found = window->findChild<Widget*>(QString::fromLatin1(name));
+    if (found == nullptr) {
+        qFatal("no control %s", name);
+    }
+    return found;
+}
+
+inline QString Text(QWidget* window, const char* name) { return Find<QLabel>(window, name)->text(); }
+
+// What a message box showed, and which button the test pressed in it.
+struct MessageSeen {
+    QString title;
+    QString text;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    QStringList buttons;
+};
+
+// Answers the next modal message box with the button of this caption, first letting the test look
+// at the program while the box is open.
+inline void AnswerNextMessage(
+    const QString& button, MessageSeen* seen, const std::function<void()>& whileOpen = [] {})
+{
+    auto* poll = new QTimer(qApp);
+    QObject::connect(poll, &QTimer::timeout, poll, [=] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (box == nullptr) {
+            return;
+        }
+        poll->stop();
+        poll->deleteLater();
+        seen->title = box->windowTitle();
+        seen->text = box->text();
+        seen->icon = box->icon();
+        for (QAbstractButton* each : box->buttons()) {
+            seen->buttons << each->text();
+        }
+        whileOpen();
+        for (QAbstractButton* each : box->buttons()) {
+            if (each->text() == button) {
+                each->click();
+            }
+        }
+    });
+    poll->start(5);
+}
+
+} // namespace tumsvaldis::ui::testing

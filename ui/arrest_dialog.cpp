@@ -1,0 +1,52 @@
+#include "arrest_dialog.h"
+
+#include "buttons.h"
+#include "geometry.h"
+
+#include <QCloseEvent>
+#include <QFrame>
+#include <QLabel>
+#include <QPushButton>
+
+namespace tumsvaldis::ui {
+
+ArrestDialog::ArrestDialog(Career& career, const QWidget* owner)
+    : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint)
+    , career_(career)
+{
+    setObjectName(QStringLiteral("frmMents"));
+    setWindowTitle(QStringLiteral("Form1"));
+    setFixedSize(Px(4440), Px(2190));
+
+    auto* frame1 = new QFrame(this);
+    frame1->setObjectName(QStringLiteral("Frame1"));
+    frame1->setFrameStyle(QFrame::Box | QFrame::Sunken);
+    frame1->setGeometry(TwipsRect(0, -85, 4455, 2295));
+
+    auto* lblText = new QLabel(QString::fromStdString(career_.BribeQuestion()), frame1);
+    lblText->setObjectName(QStringLiteral("lblText"));
+    lblText->setTextFormat(Qt::PlainText);
+    lblText->setWordWrap(true);
+    lblText->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    lblText->setFont(GameFont(TextSize::Medium));
+    lblText->setGeometry(TwipsRect(240, 240, 3975, 1215));
+
+    QPushButton* cmdYes = MakeButton(QStringLiteral("&Jā sapiķošu"), frame1);
+    cmdYes->setObjectName(QStringLiteral("cmdYes"));
+    cmdYes->setFont(GameFont(TextSize::Normal));
+    cmdYes->setGeometry(TwipsRect(360, 1560, 1695, 375));
+    cmdYes->setEnabled(career_.CanPayBribe());
+    connect(cmdYes, &QPushButton::clicked, this, [this] { career_.PayBribe(); });
+
+    QPushButton* cmdNo = MakeButton(QStringLiteral("&Fu*k off"), frame1);
+    cmdNo->setObjectName(QStringLiteral("cmdNo"));
+    cmdNo->setFont(GameFont(TextSize::Normal));
+    cmdNo->setGeometry(TwipsRect(2400, 1560, 1695, 375));
+    connect(cmdNo, &QPushButton::clicked, this, [this] { career_.RefuseBribe(); });
+
+    move(owner->frameGeometry().center() - rect().center());
+}
+
+void ArrestDialog::closeEvent(QCloseEvent* event) { event->ignore(); }
+
+} // namespace tumsvaldis::ui

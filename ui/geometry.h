@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QFont>
+#include <QPoint>
+#include <QRect>
+
+namespace tumsvaldis::ui {
+
+// Window layouts are drawn in twips, 15 to the pixel.
+constexpr int Px(int twips) { return twips / 15; }
+
+inline QRect TwipsRect(int left, int top, int width, int height)
+{
+    return {Px(left), Px(top), Px(width), Px(height)};
+}
+
+// The game's only typeface, at a pixel size so the layout holds at any screen resolution:
+// 8.25, 9.75, 12, 14.25, 15.75 and 20.25 points at 96 dots per inch.
+enum class TextSize { Small = 11, Normal = 13, Medium = 16, Large = 19, Larger = 21, Huge = 27 };
+
+enum class Weight { Regular, Bold };
+
+QFont GameFont(TextSize size, Weight weight = Weight::Bold, bool italic = false);
+
+} // namespace tumsvaldis::ui

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "game/shell.h"
+
+#include <QString>
+
+class QWidget;
+
+namespace tumsvaldis::ui {
+
+// Modal message boxes with Latvian buttons: "Labi" for OK, "&Jā" and "&Nē" for Yes and No.
+void TellPlayer(QWidget* parent, MessageIcon icon, const QString& text, const QString& title);
+bool AskPlayer(QWidget* parent, const QString& text, const QString& title);
+
+} // namespace tumsvaldis::ui

@@ -1,0 +1,49 @@
+#include "picture_panel.h"
+
+#include "geometry.h"
+
+#include <QPainter>
+
+namespace tumsvaldis::ui {
+
+namespace {
+
+constexpr int kBorder = 1;
+
+QPoint Inner(QPoint twips) { return {kBorder + Px(twips.x()), kBorder + Px(twips.y())}; }
+
+} // namespace
+
+PicturePanel::PicturePanel(QImage picture, QWidget* parent)
+    : QWidget(parent)
+    , picture_(std::move(picture))
+{
+    setFixedSize(picture_.width() + 2 * kBorder, picture_.height() + 2 * kBorder);
+}
+
+void PicturePanel::AddLine(QPoint fromTwips, QPoint toTwips, int widthPixels)
+{
+    lines_.push_back({QLine(Inner(fromTwips), Inner(toTwips)), widthPixels});
+    update();
+}
+
+void PicturePanel::Place(QWidget* child, int left, int top, int width, int height) const
+{
+    child->setGeometry(QRect(Inner({left, top}), QSize(Px(width), Px(height))));
+}
+
+void PicturePanel::Place(QWidget* child, int left, int top) const { child->move(Inner({left, top})); }
+
+void PicturePanel::paintEvent(QPaintEvent* /*event*/)
+{
+    QPainter painter(this);
+    painter.setPen(Qt::black);
+    painter.drawRect(rect().adjusted(0, 0, -1, -1));
+    painter.drawImage(kBorder, kBorder, picture_);
+    for (const Line& line : lines_) {
+        painter.setPen(QPen(Qt::black, line.width, Qt::SolidLine, Qt::FlatCap));
+        painter.drawLine(line.pixels);
+    }
+}
+
+} // namespace tumsvaldis::ui

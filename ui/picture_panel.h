@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QImage>
+#include <QLine>
+#include <QWidget>
+
+#include <vector>
+
+namespace tumsvaldis::ui {
+
+// A picture in a flat one-pixel frame, sized to the picture, with black lines drawn over it.
+// Children are placed in twips from the inner corner, inside the frame.
+class PicturePanel final : public QWidget {
+public:
+    PicturePanel(QImage picture, QWidget* parent);
+
+    // A black line between two points given in twips from the inner corner.
+    void AddLine(QPoint fromTwips, QPoint toTwips, int widthPixels);
+    void Place(QWidget* child, int left, int top, int width, int height) const;
+    void Place(QWidget* child, int left, int top) const;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    struct Line {
+        QLine pixels;
+        int width;
+    };
+
+    QImage picture_;
+    std::vector<Line> lines_;
+};
+
+} // namespace tumsvaldis::ui

@@ -1,0 +1,147 @@
+#include "window_shell.h"
+
+#include "arrest_dialog.h"
+#include "main_window.h"
+#include "message_box.h"
+#include "profile_dialog.h"
+
+#include <QDate>
+#include <QGuiApplication>
+#include <QLocale>
+#include <QScreen>
+
+namespace tumsvaldis::ui {
+
+namespace {
+
+// Hides a window now and deletes it once the event loop is back, since it may be unloaded from
+// inside one of its own handlers.
+template <typename Window> void Unload(Window*& window)
+{
+    window->hide();
+    window->deleteLater();
+    window = nullptr;
+}
+
+void CentreOnScreen(QWidget* window)
+{
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    window->move(screen.center() - window->rect().center());
+}
+
+} // namespace
+
+WindowShell::WindowShell(RandomSource& random, FileStore& files, std::function<void()> endProgram)
+    : random_(random)
+    , files_(files)
+    , endProgram_(std::move(endProgram))
+{ }
+
+WindowShell::~WindowShell()
+{
+    delete frmMents_;
+    delete frmUser_;
+    delete frmMain_;
+}
+
+void WindowShell::ShowMainWindow()
+{
+    if (frmMain_ == nullptr) {
+        LoadMainWindow();
+        CentreOnScreen(frmMain_);
+    }
+    frmMain_->show();
+    frmMain_->activateWindow();
+}
+
+void WindowShell::HideMainWindow() { frmMain_->hide(); }
+
+void WindowShell::OpenArrestDialog()
+{
+    frmMents_ = new ArrestDialog(frmMain_->Game(), frmMain_);
+    frmMents_->show();
+    frmMents_->activateWindow();
+}
+
+void WindowShell::CloseArrestDialog() { Unload(frmMents_); }
+
+void WindowShell::OpenProfileDialog()
+{
+    if (frmUser_ == nullptr) {
+        frmUser_ = new ProfileDialog(files_, frmMain_);
+        connect(frmUser_, &ProfileDialog::previousGameEnds, this, &WindowShell::UnloadMainWindow);
+        connect(frmUser_, &ProfileDialog::newGameStarts, this, &WindowShell::StartGame);
+        connect(frmUser_, &ProfileDialog::exitRequested, this, [this] { endProgram_(); });
+        connect(frmUser_, &ProfileDialog::unloadRequested, this, &WindowShell::UnloadProfileDialog);
+    }
+    frmUser_->show();
+    frmUser_->activateWindow();
+}
+
+void WindowShell::ArmDeferredRoll() { frmMain_->ArmDeferredRoll(); }
+
+void WindowShell::Tell(MessageIcon icon, const std::string& text, const std::string& title)
+{
+    TellPlayer(frmMain_, icon, QString::fromStdString(text), QString::fromStdString(title));
+}
+
+bool WindowShell::Ask(const std::string& text, const std::string& title)
+{
+    return AskPlayer(frmMain_, QString::fromStdString(text), QString::fromStdString(title));
+}
+
+CalendarDay WindowShell::Today()
+{
+    const QDate today = QDate::currentDate();
+    const QLocale locale = QLocale::system();
+    return {today.day(), locale.monthName(today.month()).toStdString(),
+        locale.dayName(today.dayOfWeek()).toStdString()};
+}
+
+void WindowShell::LoadMainWindow()
+{
+    frmMain_ = new MainWindow(*this, random_, files_);
+    connect(frmMain_, &MainWindow::unloadRequested, this, &WindowShell::UnloadMainWindow);
+    connect(frmMain_, &MainWindow::newGameRequested, this, &WindowShell::NewGame);
+    connect(frmMain_, &MainWindow::exitRequested, this, [this] { endProgram_(); });
+}
+
+void WindowShell::UnloadMainWindow()
+{
+    if (frmMain_ == nullptr) {
+        return;
+    }
+    frmMain_->Game().WriteLeaderRecord();
+    Unload(frmMain_);
+    EndWhenNothingIsLoaded();
+}
+
+void WindowShell::UnloadProfileDialog()
+{
+    Unload(frmUser_);
+    EndWhenNothingIsLoaded();
+}
+
+void WindowShell::NewGame()
+{
+    OpenProfileDialog();
+    UnloadMainWindow();
+}
+
+void WindowShell::StartGame(const Profile& profile)
+{
+    ShowMainWindow();
+    CareerState& state = frmMain_->Game().State();
+    state.Vards.Set(profile.vards);
+    state.Vecums.Set(profile.vecums);
+    state.Klicka.Set(profile.klicka);
+}
+
+void WindowShell::EndWhenNothingIsLoaded()
+{
+    if (frmMain_ == nullptr && frmMents_ == nullptr && frmUser_ == nullptr) {
+        endProgram_();
+    }
+}
+
+} // namespace tumsvaldis::ui

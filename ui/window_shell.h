@@ -1,0 +1,62 @@
+#pragma once
+
+#include "game/file_store.h"
+#include "game/profile_file.h"
+#include "game/random_source.h"
+#include "game/shell.h"
+
+#include <QObject>
+
+#include <functional>
+
+namespace tumsvaldis::ui {
+
+class ArrestDialog;
+class MainWindow;
+class ProfileDialog;
+
+// Runs the lives of the game's windows: one instance of each, loaded on first show and gone when
+// unloaded, and the program's end when no window is loaded any more. It carries out the window
+// effects that the rules ask for.
+class WindowShell final : public QObject, public Shell {
+public:
+    // endProgram ends the event loop: after the last window, or at once for "I&ziet" and "&X".
+    WindowShell(RandomSource& random, FileStore& files, std::function<void()> endProgram);
+    WindowShell(const WindowShell&) = delete;
+    WindowShell& operator=(const WindowShell&) = delete;
+    // Closes what is still open without any unload handling.
+    ~WindowShell() override;
+
+    MainWindow* frmMain() const { return frmMain_; }
+    ArrestDialog* frmMents() const { return frmMents_; }
+    ProfileDialog* frmUser() const { return frmUser_; }
+
+    // Shows the main window, loading it first (which starts a game) when it is not loaded.
+    void ShowMainWindow() override;
+    void HideMainWindow() override;
+    void OpenArrestDialog() override;
+    void CloseArrestDialog() override;
+    void OpenProfileDialog() override;
+    void ArmDeferredRoll() override;
+    void Tell(MessageIcon icon, const std::string& text, const std::string& title) override;
+    bool Ask(const std::string& text, const std::string& title) override;
+    CalendarDay Today() override;
+
+private:
+    void LoadMainWindow();
+    // Ends the game: saves the leader record and discards the window with its game.
+    void UnloadMainWindow();
+    void UnloadProfileDialog();
+    void NewGame();
+    void StartGame(const Profile& profile);
+    void EndWhenNothingIsLoaded();
+
+    RandomSource& random_;
+    FileStore& files_;
+    std::function<void()> endProgram_;
+    MainWindow* frmMain_ = nullptr;
+    ArrestDialog* frmMents_ = nullptr;
+    ProfileDialog* frmUser_ = nullptr;
+};
+
+} // namespace tumsvaldis::ui
