@@ -3,19 +3,17 @@
 #include "random_source.h"
 
 #include <cstdint>
-#include <random>
 
 namespace tumsvaldis {
 
-// Re-seeds its generator from the clock before every draw. The seed mixes the high-resolution
-// clock with a draw counter and the generator's previous output, so that two draws within one
-// tick of the clock are still independent of each other.
+// Re-seeds from the clock before every draw. The seed mixes the high-resolution clock with a draw
+// counter and the previous output, so that two draws within one tick of the clock are still
+// independent of each other.
 class ClockRandom final : public RandomSource {
 public:
     double Draw() override;
 
 private:
-    std::mt19937_64 generator_;
     std::uint64_t draws_ = 0;
     std::uint64_t previous_ = 0;
 };
