@@ -2,7 +2,7 @@
 # Sourced by scripts/play and scripts/test.
 
 BUILD_PACKAGES=(cmake ninja-build g++ qt6-base-dev libgl-dev fonts-liberation)
-TEST_PACKAGES=(googletest libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth)
+TEST_PACKAGES=(googletest libgtest-dev libgmock-dev libbenchmark-dev libx11-dev xvfb)
 
 # Installs those of the given packages that are not installed yet; only this step runs as root,
 # through sudo when the caller is not root.
