@@ -1,7 +1,7 @@
 #include "arrest_dialog.h"
 
 #include "buttons.h"
-#include "geometry.h"
+#include "look.h"
 
 #include <QCloseEvent>
 #include <QFrame>
@@ -44,7 +44,7 @@ ArrestDialog::ArrestDialog(Career& career, const QWidget* owner)
     cmdNo->setGeometry(TwipsRect(2400, 1560, 1695, 375));
     connect(cmdNo, &QPushButton::clicked, this, [this] { career_.RefuseBribe(); });
 
-    move(owner->frameGeometry().center() - rect().center());
+    CentreOn(*this, owner);
 }
 
 void ArrestDialog::closeEvent(QCloseEvent* event) { event->ignore(); }

@@ -3,7 +3,7 @@
 #include "artwork.h"
 #include "buttons.h"
 #include "game/career_rules.h"
-#include "geometry.h"
+#include "look.h"
 #include "message_box.h"
 #include "picture_panel.h"
 
@@ -147,8 +147,7 @@ MainWindow::MainWindow(Shell& shell, RandomSource& random, FileStore& files)
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
         | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     setFixedSize(Px(10635), Px(7935));
-    SetTextColour(this, QPalette::Window, palette().color(QPalette::Button));
-    setAutoFillBackground(true);
+    UseButtonFace(*this);
 
     BuildPlayerCard();
     BuildOfferPanel();

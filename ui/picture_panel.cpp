@@ -1,6 +1,6 @@
 #include "picture_panel.h"
 
-#include "geometry.h"
+#include "look.h"
 
 #include <QPainter>
 

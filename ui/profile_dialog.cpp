@@ -2,15 +2,13 @@
 
 #include "age_filter.h"
 #include "buttons.h"
-#include "geometry.h"
+#include "look.h"
 
 #include <QCloseEvent>
 #include <QFocusEvent>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QScreen>
 
 #include <algorithm>
 #include <array>
@@ -83,20 +81,6 @@ QPushButton* AddButton(QWidget* window, const QString& name, const QString& capt
     return button;
 }
 
-void PaintButtonFace(QWidget& window)
-{
-    QPalette palette = window.palette();
-    palette.setColor(QPalette::Window, palette.color(QPalette::Button));
-    window.setPalette(palette);
-}
-
-void Centre(QWidget& window, const QWidget* owner)
-{
-    const QRect area
-        = owner != nullptr ? owner->frameGeometry() : QGuiApplication::primaryScreen()->availableGeometry();
-    window.move(area.center() - window.rect().center());
-}
-
 } // namespace
 
 ProfileDialog::ProfileDialog(FileStore& files, const QWidget* owner)
@@ -116,7 +100,7 @@ ProfileDialog::ProfileDialog(FileStore& files, const QWidget* owner)
     setObjectName(QStringLiteral("frmUser"));
     setWindowTitle(QStringLiteral("Kriminālā subjekta informācija"));
     setFixedSize(Px(3135), Px(1965));
-    PaintButtonFace(*this);
+    UseButtonFace(*this);
 
     AddLabel(
         this, QStringLiteral("Label1"), QStringLiteral("Vārds:"), TwipsRect(360, 240, 720, 240), txtName_);
@@ -146,7 +130,7 @@ ProfileDialog::ProfileDialog(FileStore& files, const QWidget* owner)
     ReadProfile();
     txtName_->setFocus();
     txtName_->selectAll();
-    Centre(*this, owner);
+    CentreOn(*this, owner);
 }
 
 void ProfileDialog::closeEvent(QCloseEvent* event)

@@ -1,14 +1,13 @@
 #include "window_shell.h"
 
 #include "arrest_dialog.h"
+#include "look.h"
 #include "main_window.h"
 #include "message_box.h"
 #include "profile_dialog.h"
 
 #include <QDate>
-#include <QGuiApplication>
 #include <QLocale>
-#include <QScreen>
 
 namespace tumsvaldis::ui {
 
@@ -21,12 +20,6 @@ template <typename Window> void Unload(Window*& window)
     window->hide();
     window->deleteLater();
     window = nullptr;
-}
-
-void CentreOnScreen(QWidget* window)
-{
-    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
-    window->move(screen.center() - window->rect().center());
 }
 
 } // namespace
@@ -48,7 +41,7 @@ void WindowShell::ShowMainWindow()
 {
     if (frmMain_ == nullptr) {
         LoadMainWindow();
-        CentreOnScreen(frmMain_);
+        CentreOn(*frmMain_, nullptr);
     }
     frmMain_->show();
     frmMain_->activateWindow();

@@ -1,6 +1,6 @@
 #include "tests/game/memory_store.h"
 #include "ui/artwork.h"
-#include "ui/geometry.h"
+#include "ui/look.h"
 #include "ui/profile_dialog.h"
 
 #include <QApplication>

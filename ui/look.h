@@ -1,8 +1,12 @@
 #pragma once
 
+// Sizes, fonts and placement shared by the game's windows.
+
 #include <QFont>
 #include <QPoint>
 #include <QRect>
+
+class QWidget;
 
 namespace tumsvaldis::ui {
 
@@ -21,5 +25,11 @@ enum class TextSize { Small = 11, Normal = 13, Medium = 16, Large = 19, Larger =
 enum class Weight { Regular, Bold };
 
 QFont GameFont(TextSize size, Weight weight = Weight::Bold, bool italic = false);
+
+// Windows are painted in the system's button-face colour.
+void UseButtonFace(QWidget& window);
+
+// Moves a window so that it stands centred on its owner, or on the screen when it has none.
+void CentreOn(QWidget& window, const QWidget* owner);
 
 } // namespace tumsvaldis::ui
