@@ -19,6 +19,10 @@ install_missing_packages()
 
     local as_root=()
     if [ "$(id -u)" -ne 0 ]; then
+        if ! command -v sudo >/dev/null; then
+            echo "These packages are missing: ${missing[*]}. Install them as root, or install sudo." >&2
+            exit 1
+        fi
         as_root=(sudo)
     fi
     echo "Installing: ${missing[*]}"
