@@ -126,14 +126,14 @@ template <typename Looks> void AddLabels(PicturePanel* panel, const Looks& looks
     }
 }
 
-void ShowNumber(Field<int>& field, QLabel* label)
-{
-    field.Watch([label](int value) { ShowText(label, std::to_string(value)); });
-}
+std::string AsText(const std::string& text) { return text; }
 
-void ShowString(Field<std::string>& field, QLabel* label)
+std::string AsText(int number) { return std::to_string(number); }
+
+// Keeps the label showing the field's value.
+template <typename T> void Show(Field<T>& field, QLabel* label)
 {
-    field.Watch([label](const std::string& value) { ShowText(label, value); });
+    field.Watch([label](const T& value) { ShowText(label, AsText(value)); });
 }
 
 } // namespace
@@ -260,18 +260,18 @@ void MainWindow::BuildTabOrder()
 void MainWindow::ShowRecord()
 {
     CareerState& state = career_.State();
-    ShowString(state.Vards, Label("lblVards"));
-    ShowString(state.Vecums, Label("lblVecums"));
-    ShowString(state.Klicka, Label("lblKlicka"));
-    ShowString(state.Statuss, Label("lblStatuss"));
-    ShowString(state.Boss, Label("lblBoss"));
-    ShowString(state.Punkti, Label("lblPunkti"));
-    ShowString(state.Datums, Label("lblDate"));
-    ShowNumber(state.Reitings, Label("lblReitings"));
-    ShowNumber(state.Navars, Label("lblNavars"));
-    ShowNumber(state.Risk, Label("lblRisk"));
-    ShowNumber(state.Reit, Label("lblReit"));
-    ShowNumber(state.Nav, Label("lblNav"));
+    Show(state.Vards, Label("lblVards"));
+    Show(state.Vecums, Label("lblVecums"));
+    Show(state.Klicka, Label("lblKlicka"));
+    Show(state.Statuss, Label("lblStatuss"));
+    Show(state.Boss, Label("lblBoss"));
+    Show(state.Punkti, Label("lblPunkti"));
+    Show(state.Datums, Label("lblDate"));
+    Show(state.Reitings, Label("lblReitings"));
+    Show(state.Navars, Label("lblNavars"));
+    Show(state.Risk, Label("lblRisk"));
+    Show(state.Reit, Label("lblReit"));
+    Show(state.Nav, Label("lblNav"));
     QLabel* dayLine = Label("lblDiena");
     state.Diena.Watch([dayLine](int diena) { ShowText(dayLine, DayLine(diena)); });
     state.Crimes.Watch([this](const std::vector<std::string>& crimes) { ShowCrimes(crimes); });
