@@ -16,6 +16,7 @@ public:
     Career(Shell& shell, RandomSource& random, FileStore& files);
     Career(const Career&) = delete;
     Career& operator=(const Career&) = delete;
+    ~Career() = default;
 
     CareerState& State() { return state_; }
     const CareerState& State() const { return state_; }

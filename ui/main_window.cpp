@@ -27,12 +27,12 @@ const QColor kDarkGreen {0, 64, 0};
 // centre it was drawn with. A label that shows a value
 // of the game says in its description what the value means; its name stays its text.
 struct LabelLook {
-    const char* name;
-    const char* text;
-    int left;
-    int top;
-    int width;
-    int height;
+    const char* name = nullptr;
+    const char* text = nullptr;
+    int left = 0;
+    int top = 0;
+    int width = 0;
+    int height = 0;
     TextSize size = TextSize::Normal;
     QColor colour = kBlack;
     const char* description = nullptr;
@@ -112,7 +112,7 @@ QLabel* AddLabel(PicturePanel* panel, const LabelLook& look)
         label->setAccessibleDescription(QString::fromUtf8(look.description));
     }
     panel->Place(label, look.left, look.top, look.width, look.height);
-    if (look.alignment & Qt::AlignHCenter) {
+    if (look.alignment.testFlag(Qt::AlignHCenter)) {
         label->setProperty(kCentre, label->x() + label->width() / 2);
     }
     FitToText(label);
@@ -219,11 +219,11 @@ void MainWindow::BuildOfferPanel()
 void MainWindow::BuildButtons()
 {
     struct ButtonLook {
-        QPushButton** button;
-        const char* name;
-        const char* caption;
+        QPushButton** button = nullptr;
+        const char* name = nullptr;
+        const char* caption = nullptr;
         QRect place;
-        TextSize size;
+        TextSize size = TextSize::Normal;
     };
     const std::array looks {
         ButtonLook {

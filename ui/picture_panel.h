@@ -25,7 +25,7 @@ protected:
 private:
     struct Line {
         QLine pixels;
-        int width;
+        int width = 1;
     };
 
     QImage picture_;
