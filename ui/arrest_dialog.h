@@ -12,6 +12,8 @@ namespace tumsvaldis::ui {
 // frmMents: asks the arrested player for the bribe. Paying or refusing goes to the rules, which
 // bring the game back and unload this dialog.
 class ArrestDialog final : public QWidget {
+    Q_OBJECT
+
 public:
     // owner: the hidden main window to centre on.
     ArrestDialog(Career& career, const QWidget* owner);

@@ -204,11 +204,18 @@ void MainWindow::BuildOfferPanel()
         optNoz_->addButton(option, index);
         options_.at(index) = option;
     }
-    connect(optNoz_, &QButtonGroup::idToggled, this, [this](int index, bool checked) {
-        if (checked) {
-            career_.SelectCrime(index);
-        }
-    });
+    // Queued, so that the change of option has been answered before a selection that ends the
+    // season opens its message box: an accessibility client that toggled the option would
+    // otherwise wait for its reply until the player closes that box. By then the option checked
+    // may have moved on, and the one checked now is the selection.
+    connect(
+        optNoz_, &QButtonGroup::idToggled, this,
+        [this](int /*index*/, bool checked) {
+            if (checked) {
+                career_.SelectCrime(optNoz_->checkedId());
+            }
+        },
+        Qt::QueuedConnection);
 
     AddLabels(picBig_, kOfferPanelLabels);
     picBig_->AddLine({0, 5610}, {6000, 5610}, 3);

@@ -1,6 +1,6 @@
 #include "profile_dialog.h"
 
-#include "age_filter.h"
+#include "box_filters.h"
 #include "buttons.h"
 #include "look.h"
 
@@ -81,6 +81,15 @@ QPushButton* AddButton(QWidget* window, const QString& name, const QString& capt
     return button;
 }
 
+// Writes a box's filtered text back. That changes the box again, and the second pass of its
+// filter finds nothing more to change.
+void Rewrite(QLineEdit* box, const QString& filtered)
+{
+    if (filtered != box->text()) {
+        box->setText(filtered);
+    }
+}
+
 } // namespace
 
 ProfileDialog::ProfileDialog(FileStore& files, const QWidget* owner)
@@ -114,9 +123,11 @@ ProfileDialog::ProfileDialog(FileStore& files, const QWidget* owner)
     setTabOrder(cmdGo_, command1_);
     cmdGo_->setEnabled(false);
 
+    connect(txtName_, &QLineEdit::textChanged, this, [this] { KeepPrintable(txtName_); });
     connect(txtName_, &QLineEdit::textChanged, this, &ProfileDialog::ApplyReadyRule);
     connect(txtAge_, &QLineEdit::textChanged, this, &ProfileDialog::FilterAge);
     connect(txtAge_, &QLineEdit::textChanged, this, &ProfileDialog::ApplyReadyRule);
+    connect(txtNick_, &QLineEdit::textChanged, this, [this] { KeepPrintable(txtNick_); });
     connect(txtNick_, &QLineEdit::textChanged, this, &ProfileDialog::ApplyReadyRule);
     connect(cmdGo_, &QPushButton::clicked, this, &ProfileDialog::SaveProfile);
     connect(command1_, &QPushButton::clicked, this, [this] {
@@ -172,14 +183,9 @@ void ProfileDialog::ReadProfile()
     }
 }
 
-// Setting the standard text changes the box again, and that second pass finds nothing to change.
-void ProfileDialog::FilterAge()
-{
-    const QString standard = StandardAgeText(txtAge_->text(), QLocale::system());
-    if (standard != txtAge_->text()) {
-        txtAge_->setText(standard);
-    }
-}
+void ProfileDialog::FilterAge() { Rewrite(txtAge_, StandardAgeText(txtAge_->text(), QLocale::system())); }
+
+void ProfileDialog::KeepPrintable(QLineEdit* box) { Rewrite(box, PrintableText(box->text())); }
 
 void ProfileDialog::ApplyReadyRule()
 {

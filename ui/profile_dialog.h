@@ -40,6 +40,7 @@ private:
     void SaveProfile();
     void ReadProfile();
     void FilterAge();
+    void KeepPrintable(QLineEdit* box);
     void ApplyReadyRule();
 
     FileStore& files_;

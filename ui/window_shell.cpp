@@ -5,6 +5,7 @@
 #include "main_window.h"
 #include "message_box.h"
 #include "profile_dialog.h"
+#include "window_roles.h"
 
 #include <QDate>
 #include <QLocale>
@@ -28,7 +29,9 @@ WindowShell::WindowShell(RandomSource& random, FileStore& files, std::function<v
     : random_(random)
     , files_(files)
     , endProgram_(std::move(endProgram))
-{ }
+{
+    InstallWindowRoles();
+}
 
 WindowShell::~WindowShell()
 {

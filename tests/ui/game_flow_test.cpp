@@ -4,6 +4,7 @@
 #include "ui/profile_dialog.h"
 #include "window_fixture.h"
 
+#include <QAccessible>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -92,10 +93,11 @@ private slots:
         run->random.Queue({25});
 
         Click(Main(), "optNoz3");
-        QCOMPARE(Text(Main(), "lblDiena"), QStringLiteral("Diena 2 no 150"));
+        QTRY_COMPARE(Text(Main(), "lblDiena"), QStringLiteral("Diena 2 no 150"));
         QCOMPARE(Text(Main(), "lblRisk"), QStringLiteral("25"));
 
         Click(Main(), "optNoz3");
+        QCoreApplication::processEvents();
         QCOMPARE(Text(Main(), "lblDiena"), QStringLiteral("Diena 2 no 150"));
         QCOMPARE(run->random.draws, 3);
     }
@@ -106,11 +108,14 @@ private slots:
         QApplication::setActiveWindow(Main());
         QVERIFY(QTest::qWaitForWindowActive(Main()));
         Click(Main(), "optNoz3");
+        QTRY_COMPARE(Text(Main(), "lblDiena"), QStringLiteral("Diena 2 no 150"));
         Find(Main(), "optNoz3")->setFocus();
 
         QTest::keyClick(Find(Main(), "optNoz3"), Qt::Key_Down);
 
         QVERIFY(Find<QRadioButton>(Main(), "optNoz4")->isChecked());
+        QTRY_COMPARE(Text(Main(), "lblDiena"), QStringLiteral("Diena 3 no 150"));
+        QTest::qWait(20);
         QCOMPARE(Text(Main(), "lblDiena"), QStringLiteral("Diena 3 no 150"));
     }
 
@@ -140,6 +145,9 @@ private slots:
         QVERIFY(Find(dialog, "cmdNo")->isEnabled());
         QCOMPARE(Text(Main(), "lblRisk"), QStringLiteral("90"));
         QCOMPARE(Text(Main(), "lblDiena"), QStringLiteral("Diena 1 no 150"));
+        QAccessibleInterface* heard = QAccessible::queryAccessibleInterface(dialog);
+        QCOMPARE(heard->role(), QAccessible::Dialog);
+        QCOMPARE(heard->text(QAccessible::Description), Text(dialog, "lblText"));
     }
 
     void theArrestDialogIgnoresACloseRequestAndEscape()
@@ -193,8 +201,8 @@ private slots:
         run->random.Queue({100, 77});
         MessageSeen seen;
         bool gameShownDuringMessage = false;
-        AnswerNextMessage(
-            QStringLiteral("Labi"), &seen, [&] { gameShownDuringMessage = Main()->isVisible(); });
+        AnswerNextMessage(QStringLiteral("Labi"), &seen,
+            [&](QMessageBox*) { gameShownDuringMessage = Main()->isVisible(); });
 
         Click(Main(), "cmdGo");
 
@@ -226,7 +234,7 @@ private slots:
 
         Click(Main(), "optNoz2");
 
-        QCOMPARE(seen.title, QStringLiteral("Lūzeris"));
+        QTRY_COMPARE(seen.title, QStringLiteral("Lūzeris"));
         QCOMPARE(seen.text, QStringLiteral("Nekā... Ir labāki ļautiņi par tevi!"));
         QCOMPARE(seen.icon, QMessageBox::Critical);
         QVERIFY(!Main()->isVisible());
@@ -253,8 +261,8 @@ private slots:
         ArrestDialog* dialog = run->shell.frmMents();
         MessageSeen seen;
         bool dialogShownDuringMessage = false;
-        AnswerNextMessage(
-            QStringLiteral("Labi"), &seen, [&] { dialogShownDuringMessage = dialog->isVisible(); });
+        AnswerNextMessage(QStringLiteral("Labi"), &seen,
+            [&](QMessageBox*) { dialogShownDuringMessage = dialog->isVisible(); });
         run->random.Queue({61});
 
         QTest::mouseClick(Find(dialog, answer.toLatin1()), Qt::LeftButton);
@@ -348,8 +356,13 @@ private slots:
         Start(40, 57);
         MessageSeen question;
         MessageSeen confirmation;
-        AnswerNextMessage(QStringLiteral("&Jā"), &question,
-            [&] { AnswerNextMessage(QStringLiteral("Labi"), &confirmation); });
+        bool questionStaysAfterEscapeAndCloseBox = false;
+        AnswerNextMessage(QStringLiteral("&Jā"), &question, [&](QMessageBox* box) {
+            QTest::keyClick(box, Qt::Key_Escape);
+            box->close();
+            questionStaysAfterEscapeAndCloseBox = box->isVisible();
+            AnswerNextMessage(QStringLiteral("Labi"), &confirmation);
+        });
 
         Click(Main(), "cmdBest");
 
@@ -420,6 +433,7 @@ private slots:
         Start(40, 57);
         QTest::keyClick(Main(), Qt::Key_Escape);
         QTest::keyClick(Find(Main(), "optNoz0"), Qt::Key_Return);
+        QCoreApplication::processEvents();
         QCOMPARE(run->random.draws, 2);
         QVERIFY(Main()->isVisible());
 

@@ -2,6 +2,7 @@
 #include "ui/main_window.h"
 #include "window_fixture.h"
 
+#include <QAccessible>
 #include <QFontInfo>
 #include <QPushButton>
 #include <QRadioButton>
@@ -230,6 +231,13 @@ private slots:
             QCOMPARE(label->textFormat(), Qt::PlainText);
         }
         QCOMPARE(Find(main, "lblRisk")->accessibleDescription(), QStringLiteral("Risks procentos"));
+    }
+
+    void screenReadersHearTheWindowAsAFrame()
+    {
+        QAccessibleInterface* window = QAccessible::queryAccessibleInterface(main);
+        QCOMPARE(window->role(), QAccessible::Window);
+        QCOMPARE(window->text(QAccessible::Name), QStringLiteral("Tumsvaldis"));
     }
 
     void aNicknameIsNeverReadAsMarkup()

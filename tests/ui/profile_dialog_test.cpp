@@ -455,6 +455,19 @@ private slots:
             (QStringList {"newGameStarts", "unloadRequested"}));
     }
 
+    // A pasted line break would split the saved line, and the nickname goes on into the leader file.
+    void controlCharactersNeverReachTheProfile()
+    {
+        QVERIFY(LoadAndActivate());
+        Box("txtName")->insert(QStringLiteral("Jā\nnis"));
+        Box("txtAge")->setText("25");
+        Box("txtNick")->insert(QString::fromUtf16(u"Ži\r\0bens", 8));
+        QCOMPARE(Box("txtName")->text(), "Jānis");
+        QCOMPARE(Box("txtNick")->text(), "Žibens");
+        Gatavs()->click();
+        QCOMPARE(store_.files.at("user.dat"), kCompleteFile);
+    }
+
     void failedSaveStillStartsTheGame()
     {
         store_.files["user.dat"] = kCompleteFile;

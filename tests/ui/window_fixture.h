@@ -79,12 +79,13 @@ struct MessageSeen {
 // Answers the next modal message box with the button of this caption, first letting the test look
 // at the program while the box is open.
 inline void AnswerNextMessage(
-    const QString& button, MessageSeen* seen, const std::function<void()>& whileOpen = [] {})
+    const QString& button, MessageSeen* seen,
+    const std::function<void(QMessageBox*)>& whileOpen = [](QMessageBox* /*box*/) {})
 {
     auto* poll = new QTimer(qApp);
     QObject::connect(poll, &QTimer::timeout, poll, [=] {
         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (box == nullptr) {
+        if (box == nullptr || !box->isVisible()) {
             return;
         }
         poll->stop();
@@ -95,7 +96,7 @@ inline void AnswerNextMessage(
         for (QAbstractButton* each : box->buttons()) {
             seen->buttons << each->text();
         }
-        whileOpen();
+        whileOpen(box);
         for (QAbstractButton* each : box->buttons()) {
             if (each->text() == button) {
                 each->click();

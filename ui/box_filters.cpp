@@ -1,4 +1,4 @@
-#include "age_filter.h"
+#include "box_filters.h"
 
 #include <cmath>
 
@@ -15,6 +15,13 @@ QString StandardAgeText(const QString& text, const QLocale& locale)
     writer.setNumberOptions(QLocale::OmitGroupSeparator);
     const double number = value == 0.0 ? 0.0 : value; // no "-0"
     return writer.toString(number, 'f', QLocale::FloatingPointShortest);
+}
+
+QString PrintableText(const QString& text)
+{
+    QString printable = text;
+    printable.removeIf([](QChar character) { return character.category() == QChar::Other_Control; });
+    return printable;
 }
 
 } // namespace tumsvaldis::ui

@@ -1,4 +1,4 @@
-#include "ui/age_filter.h"
+#include "ui/box_filters.h"
 
 #include <QTest>
 
@@ -16,7 +16,7 @@ void AddCase(const char* name, const QLocale& locale, const QString& text, const
 
 } // namespace
 
-class AgeFilterTest : public QObject {
+class BoxFiltersTest : public QObject {
     Q_OBJECT
 
 private slots:
@@ -89,9 +89,26 @@ private slots:
         QFETCH(QString, standard);
         QCOMPARE(StandardAgeText(standard, locale), standard);
     }
+
+    void printableTextDropsControlCharactersOnly_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("printable");
+        QTest::newRow("plain") << QStringLiteral("Žibens 7") << QStringLiteral("Žibens 7");
+        QTest::newRow("line breaks") << QStringLiteral("Ēnu\r\nKārlis\n") << QStringLiteral("ĒnuKārlis");
+        QTest::newRow("nul and tab") << QString::fromUtf16(u"a\0b\tc", 5) << QStringLiteral("abc");
+        QTest::newRow("markup stays") << QStringLiteral("<b>&amp;</b>") << QStringLiteral("<b>&amp;</b>");
+    }
+
+    void printableTextDropsControlCharactersOnly()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, printable);
+        QCOMPARE(PrintableText(text), printable);
+    }
 };
 
 } // namespace tumsvaldis::ui
 
-QTEST_MAIN(tumsvaldis::ui::AgeFilterTest)
-#include "age_filter_test.moc"
+QTEST_MAIN(tumsvaldis::ui::BoxFiltersTest)
+#include "box_filters_test.moc"
