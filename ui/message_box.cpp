@@ -2,6 +2,7 @@
 
 #include <QGridLayout>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QSpacerItem>
 
@@ -22,6 +23,8 @@ QMessageBox::Icon BoxIcon(MessageIcon icon)
     return QMessageBox::NoIcon;
 }
 
+constexpr int kUnanswered = -1;
+
 // Room for the title bar's own icon and buttons beside the title.
 constexpr int kTitleBarRoom = 120;
 
@@ -38,29 +41,40 @@ void MakeRoomForTitle(QMessageBox& box)
         0, 1, grid->columnCount());
 }
 
+// Shows the box until the player answers and returns the place of the button pressed. The box is
+// a child of its parent window: should that window go while the box waits, the box goes with it
+// and counts as unanswered.
+int Answer(QMessageBox* box)
+{
+    const QPointer<QMessageBox> waiting(box);
+    box->setTextFormat(Qt::PlainText);
+    MakeRoomForTitle(*box);
+    box->exec();
+    if (waiting.isNull()) {
+        return kUnanswered;
+    }
+    const int answer = static_cast<int>(box->buttons().indexOf(box->clickedButton()));
+    delete box;
+    return answer;
+}
+
 } // namespace
 
 void TellPlayer(QWidget* parent, MessageIcon icon, const QString& text, const QString& title)
 {
-    QMessageBox box(BoxIcon(icon), title, text, QMessageBox::NoButton, parent);
-    box.setTextFormat(Qt::PlainText);
-    box.addButton(QStringLiteral("Labi"), QMessageBox::AcceptRole);
-    MakeRoomForTitle(box);
-    box.exec();
+    auto* box = new QMessageBox(BoxIcon(icon), title, text, QMessageBox::NoButton, parent);
+    box->addButton(QStringLiteral("Labi"), QMessageBox::AcceptRole);
+    Answer(box);
 }
 
 bool AskPlayer(QWidget* parent, const QString& text, const QString& title)
 {
-    QMessageBox box(QMessageBox::NoIcon, title, text, QMessageBox::NoButton, parent);
-    box.setTextFormat(Qt::PlainText);
+    auto* box = new QMessageBox(QMessageBox::NoIcon, title, text, QMessageBox::NoButton, parent);
     // Neither answer has a rejecting role, so Escape and the close box answer nothing: the player
     // has to choose.
-    QPushButton* yes = box.addButton(QStringLiteral("&Jā"), QMessageBox::ActionRole);
-    box.addButton(QStringLiteral("&Nē"), QMessageBox::ActionRole);
-    box.setDefaultButton(yes);
-    MakeRoomForTitle(box);
-    box.exec();
-    return box.clickedButton() == yes;
+    box->setDefaultButton(box->addButton(QStringLiteral("&Jā"), QMessageBox::ActionRole));
+    box->addButton(QStringLiteral("&Nē"), QMessageBox::ActionRole);
+    return Answer(box) == 0;
 }
 
 } // namespace tumsvaldis::ui
