@@ -11,8 +11,8 @@ namespace tumsvaldis {
 namespace {
 
 using ::testing::ByMove;
-using ::testing::Return;
 using testing::MockFileStore;
+using ::testing::Return;
 using Lines = std::vector<std::string>;
 
 struct ReadCase {

@@ -21,7 +21,8 @@ private slots:
             window->deleteLater();
         });
 
-        QVERIFY(!AskPlayer(window, QStringLiteral("Vai novākt esošo līderi?"), QStringLiteral("Draudi līderim")));
+        QVERIFY(
+            !AskPlayer(window, QStringLiteral("Vai novākt esošo līderi?"), QStringLiteral("Draudi līderim")));
         QVERIFY(QApplication::activeModalWidget() == nullptr);
     }
 };
