@@ -24,8 +24,8 @@ const QColor kDarkRed {128, 0, 0};
 const QColor kDarkGreen {0, 64, 0};
 
 // A label on a picture panel, sized to its text, on the panel's paper; a centred one keeps the
-// centre it was drawn with. A label that shows a value
-// of the game says in its description what the value means; its name stays its text.
+// centre it was drawn with. A label that shows a value of the game says in its description what
+// the value means; its name stays its text.
 struct LabelLook {
     const char* name = nullptr;
     const char* text = nullptr;
@@ -76,13 +76,14 @@ const std::array kOfferPanelLabels {
 
 constexpr std::array kOptionTops {1650, 2200, 2780, 3360, 3930, 4490, 5070};
 
-void SetTextColour(QWidget* widget, QPalette::ColorRole role, const QColor& colour)
+void SetTextColour(QWidget* widget, const QColor& colour)
 {
     QPalette palette = widget->palette();
-    palette.setColor(role, colour);
+    palette.setColor(QPalette::WindowText, colour);
     widget->setPalette(palette);
 }
 
+// A centred label keeps the x of its centre in this property, to grow and shrink about it.
 constexpr const char* kCentre = "centreX";
 
 void FitToText(QLabel* label)
@@ -107,7 +108,7 @@ QLabel* AddLabel(PicturePanel* panel, const LabelLook& look)
     label->setTextFormat(Qt::PlainText);
     label->setFont(GameFont(look.size, Weight::Bold, look.italic));
     label->setAlignment(look.alignment | Qt::AlignTop);
-    SetTextColour(label, QPalette::WindowText, look.colour);
+    SetTextColour(label, look.colour);
     if (look.description != nullptr) {
         label->setAccessibleDescription(QString::fromUtf8(look.description));
     }
@@ -189,7 +190,7 @@ void MainWindow::BuildOfferPanel()
     QLabel* heading = AddLabel(picBig_,
         LabelLook {"lblCapt", "Izvēlies noziegumu!", 960, 710, 4575, 465, TextSize::Huge, kBlack, nullptr,
             false, Qt::AlignHCenter});
-    SetTextColour(heading, QPalette::WindowText, palette().color(QPalette::ButtonText));
+    SetTextColour(heading, palette().color(QPalette::ButtonText));
 
     optNoz_ = new QButtonGroup(this);
     for (int index = 0; index < static_cast<int>(options_.size()); ++index) {
@@ -199,7 +200,7 @@ void MainWindow::BuildOfferPanel()
         option->setCursor(HandCursor());
         option->setAutoFillBackground(true);
         option->setBackgroundRole(QPalette::Base);
-        SetTextColour(option, QPalette::WindowText, kBlack);
+        SetTextColour(option, kBlack);
         picBig_->Place(option, 360, kOptionTops.at(index), 5655, 255);
         optNoz_->addButton(option, index);
         options_.at(index) = option;
