@@ -7,6 +7,7 @@
 #include "message_box.h"
 #include "picture_panel.h"
 
+#include <QApplication>
 #include <QButtonGroup>
 #include <QCloseEvent>
 #include <QLabel>
@@ -283,13 +284,24 @@ void MainWindow::ShowRecord()
     QLabel* dayLine = Label("lblDiena");
     state.Diena.Watch([dayLine](int diena) { ShowText(dayLine, DayLine(diena)); });
     state.Crimes.Watch([this](const std::vector<std::string>& crimes) { ShowCrimes(crimes); });
-    state.Selected.Watch([this](int index) { options_.at(index)->setChecked(true); });
+    state.Selected.Watch([this](int index) { ShowSelection(index); });
 }
 
 void MainWindow::ShowCrimes(const std::vector<std::string>& crimes)
 {
     for (std::size_t index = 0; index < options_.size(); ++index) {
         options_.at(index)->setText(QString::fromStdString(crimes.at(index + 1)));
+    }
+}
+
+// The keyboard focus follows the selection within the crime list, also when the selection was
+// made without it (by a screen reader), so that Tab and the arrow keys go on from there.
+void MainWindow::ShowSelection(int index)
+{
+    QRadioButton* selected = options_.at(index);
+    selected->setChecked(true);
+    if (optNoz_->buttons().contains(QApplication::focusWidget())) {
+        selected->setFocus();
     }
 }
 

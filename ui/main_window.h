@@ -45,6 +45,7 @@ private:
     void BuildTabOrder();
     void ShowRecord();
     void ShowCrimes(const std::vector<std::string>& crimes);
+    void ShowSelection(int index);
     void OpenHelp();
     QLabel* Label(const char* name) const;
 

@@ -119,6 +119,19 @@ private slots:
         QCOMPARE(Text(Main(), "lblDiena"), QStringLiteral("Diena 3 no 150"));
     }
 
+    void theFocusFollowsASelectionMadeWithoutIt()
+    {
+        Start(40, 64);
+        QApplication::setActiveWindow(Main());
+        QVERIFY(QTest::qWaitForWindowActive(Main()));
+        Find(Main(), "optNoz0")->setFocus();
+
+        Find<QRadioButton>(Main(), "optNoz5")->toggle();
+
+        QTRY_COMPARE(Text(Main(), "lblDiena"), QStringLiteral("Diena 2 no 150"));
+        QCOMPARE(QApplication::focusWidget(), Find(Main(), "optNoz5"));
+    }
+
     void aSuccessfulCrimePaysTheOfferAndRollsANewOne()
     {
         Start(40, 30);
