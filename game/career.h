@@ -19,7 +19,6 @@ public:
     ~Career() = default;
 
     CareerState& State() { return state_; }
-    const CareerState& State() const { return state_; }
 
     // Game start: the first rank, the first crime selected, today's date and the leader record.
     void Start();

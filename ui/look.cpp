@@ -8,14 +8,14 @@
 
 namespace tumsvaldis::ui {
 
-QFont GameFont(TextSize size, Weight weight, bool italic)
+QFont GameFont(TextSize size, bool italic)
 {
     QFont font;
     // Liberation Mono has the metrics of Courier New and stands in where that is missing.
     font.setFamilies({QStringLiteral("Courier New"), QStringLiteral("Liberation Mono")});
     font.setStyleHint(QFont::Monospace);
     font.setPixelSize(static_cast<int>(size));
-    font.setBold(weight == Weight::Bold);
+    font.setBold(true);
     font.setItalic(italic);
     return font;
 }

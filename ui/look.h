@@ -22,9 +22,8 @@ inline QRect TwipsRect(int left, int top, int width, int height)
 // 8.25, 9.75, 12, 14.25, 15.75 and 20.25 points at 96 dots per inch.
 enum class TextSize { Small = 11, Normal = 13, Medium = 16, Large = 19, Larger = 21, Huge = 27 };
 
-enum class Weight { Regular, Bold };
-
-QFont GameFont(TextSize size, Weight weight = Weight::Bold, bool italic = false);
+// Bold, as all the game's text is.
+QFont GameFont(TextSize size, bool italic = false);
 
 // Windows are painted in the system's button-face colour.
 void UseButtonFace(QWidget& window);

@@ -107,7 +107,7 @@ QLabel* AddLabel(PicturePanel* panel, const LabelLook& look)
     auto* label = new QLabel(QString::fromUtf8(look.text), panel);
     label->setObjectName(QString::fromLatin1(look.name));
     label->setTextFormat(Qt::PlainText);
-    label->setFont(GameFont(look.size, Weight::Bold, look.italic));
+    label->setFont(GameFont(look.size, look.italic));
     label->setAlignment(look.alignment | Qt::AlignTop);
     SetTextColour(label, look.colour);
     if (look.description != nullptr) {

@@ -32,8 +32,6 @@ void PicturePanel::Place(QWidget* child, int left, int top, int width, int heigh
     child->setGeometry(QRect(Inner({left, top}), QSize(Px(width), Px(height))));
 }
 
-void PicturePanel::Place(QWidget* child, int left, int top) const { child->move(Inner({left, top})); }
-
 void PicturePanel::paintEvent(QPaintEvent* /*event*/)
 {
     QPainter painter(this);

@@ -17,7 +17,6 @@ public:
     // A black line between two points given in twips from the inner corner.
     void AddLine(QPoint fromTwips, QPoint toTwips, int widthPixels);
     void Place(QWidget* child, int left, int top, int width, int height) const;
-    void Place(QWidget* child, int left, int top) const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;

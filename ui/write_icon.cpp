@@ -10,5 +10,7 @@ int main(int argc, char* argv[])
         return 2;
     }
     constexpr int kIconSize = 16;
-    return tumsvaldis::ui::WindowIcon().pixmap(kIconSize, kIconSize).save(QString::fromLocal8Bit(argv[1])) ? 0 : 1;
+    return tumsvaldis::ui::WindowIcon().pixmap(kIconSize, kIconSize).save(QString::fromLocal8Bit(argv[1]))
+        ? 0
+        : 1;
 }

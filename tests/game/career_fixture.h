@@ -33,8 +33,6 @@ public:
 
     void Queue(std::initializer_list<int> percents) { percents_.insert(percents_.end(), percents); }
 
-    std::size_t Left() const { return percents_.size(); }
-
     double Draw() override
     {
         if (percents_.empty()) {

@@ -29,6 +29,11 @@ TEST_F(CareerTest, WithoutCatalogueTheRankHasEmptyTextsAndStillARolledOffer)
     EXPECT_EQ(state.Statuss.Get(), "");
     EXPECT_EQ(state.Crimes.Get(), std::vector<std::string>(8));
     EXPECT_EQ(ShownOffer(), (Offer {57, 5, 28}));
+
+    random.Queue({64});
+    state.Level.Set(7);
+    EXPECT_EQ(state.Statuss.Get(), "");
+    EXPECT_EQ(ShownOffer(), OfferFor(7, 64));
 }
 
 TEST_F(CareerTest, ALevelChangeKeepsTheSelectedOption)

@@ -30,6 +30,17 @@ class GameFlowTest : public QObject {
     {
         return run->files.files.count("top.dat") ? run->files.files.at("top.dat") : "none";
     }
+    // Plays a fresh game to day 150 and commits a crime that succeeds and so wins the season,
+    // answering the outcome message; the final roll of the turn draws 77.
+    void WinTheSeason(
+        MessageSeen* seen, const std::function<void(QMessageBox*)>& whileOpen = [](QMessageBox*) {})
+    {
+        Start(40, 57);
+        State().Diena.Set(150);
+        run->random.Queue({100, 77});
+        AnswerNextMessage(QStringLiteral("Labi"), seen, whileOpen);
+        Click(Main(), "cmdGo");
+    }
     // Arrests the player of a fresh game with this money, whose offer has risk 90.
     void Arrest(int navars = 0)
     {
@@ -209,15 +220,10 @@ private slots:
 
     void aCrimeEndingTheSeasonTellsTheOutcomeThenHandsOverToTheProfileDialog()
     {
-        Start(40, 57);
-        State().Diena.Set(150);
-        run->random.Queue({100, 77});
         MessageSeen seen;
         bool gameShownDuringMessage = false;
-        AnswerNextMessage(QStringLiteral("Labi"), &seen,
-            [&](QMessageBox*) { gameShownDuringMessage = Main()->isVisible(); });
 
-        Click(Main(), "cmdGo");
+        WinTheSeason(&seen, [&](QMessageBox*) { gameShownDuringMessage = Main()->isVisible(); });
 
         QCOMPARE(seen.title, QStringLiteral("Jauns līderis"));
         QCOMPARE(seen.text, QStringLiteral("Vecais... Tu esi labākais!"));
@@ -328,12 +334,8 @@ private slots:
     void theFinishedGameIsSavedFirstWhenTheProfileDialogIsLeftEarly()
     {
         QFETCH(QString, way);
-        Start(40, 57);
-        State().Diena.Set(150);
-        run->random.Queue({100, 77});
         MessageSeen seen;
-        AnswerNextMessage(QStringLiteral("Labi"), &seen);
-        Click(Main(), "cmdGo");
+        WinTheSeason(&seen);
         MainWindow* finished = Main();
         QVERIFY(finished != nullptr);
         ProfileDialog* dialog = run->shell.frmUser();
