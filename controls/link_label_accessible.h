@@ -1,0 +1,9 @@
+#pragma once
+
+namespace tumsvaldis::controls {
+
+// Lets screen readers see each link label as a link named by its caption, which their press
+// action opens. Installing it again does nothing.
+void InstallLinkLabelAccessibility();
+
+} // namespace tumsvaldis::controls

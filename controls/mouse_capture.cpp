@@ -1,0 +1,65 @@
+#include "mouse_capture.h"
+
+#include <QCoreApplication>
+#include <QCursor>
+#include <QMouseEvent>
+
+namespace tumsvaldis::controls {
+
+MouseCapture& MouseCapture::Instance()
+{
+    // Watches the events of the program's windows, which see every pointer movement over them
+    // before their widgets do.
+    static MouseCapture* capture = [] {
+        auto* instance = new MouseCapture;
+        instance->setParent(QCoreApplication::instance());
+        QCoreApplication::instance()->installEventFilter(instance);
+        return instance;
+    }();
+    return *capture;
+}
+
+void MouseCapture::Take(QWidget* holder, MoveHandler handler)
+{
+    MouseCapture& capture = Instance();
+    capture.holder_ = holder;
+    capture.handler_ = std::move(handler);
+}
+
+void MouseCapture::Release()
+{
+    MouseCapture& capture = Instance();
+    capture.holder_ = nullptr;
+    capture.handler_ = nullptr;
+}
+
+bool MouseCapture::IsHeldBy(const QWidget* widget)
+{
+    return widget != nullptr && Instance().holder_ == widget;
+}
+
+bool MouseCapture::eventFilter(QObject* watched, QEvent* event)
+{
+    if (holder_ == nullptr || !watched->isWindowType()) {
+        return false;
+    }
+    if (event->type() == QEvent::MouseMove) {
+        Tell(static_cast<QMouseEvent*>(event)->globalPosition());
+    } else if (event->type() == QEvent::Leave) {
+        Tell(QCursor::pos());
+    }
+    return false;
+}
+
+void MouseCapture::Tell(QPointF globalPosition)
+{
+    if (!holder_->isEnabled()) {
+        Release();
+        return;
+    }
+    // The handler may release the capture or hand it on while it runs.
+    const MoveHandler handler = handler_;
+    handler(globalPosition);
+}
+
+} // namespace tumsvaldis::controls
