@@ -40,7 +40,7 @@ class LinkLabelModel {
 public:
     static constexpr std::string_view kDefaultCaption = "URL Label";
     // The address a new label opens, and the default of its saved URL.
-    static constexpr std::string_view kDefaultUrl = "";
+    static constexpr std::string_view kDefaultUrl {};
 
     LinkLabelModel(LinkLabelView& view, Ambient ambient);
 

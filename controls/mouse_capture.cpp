@@ -8,14 +8,14 @@ namespace tumsvaldis::controls {
 
 MouseCapture& MouseCapture::Instance()
 {
-    // Watches the events of the program's windows, which see every pointer movement over them
-    // before their widgets do.
-    static MouseCapture* capture = [] {
-        auto* instance = new MouseCapture;
-        instance->setParent(QCoreApplication::instance());
-        QCoreApplication::instance()->installEventFilter(instance);
-        return instance;
-    }();
+    QCoreApplication* program = QCoreApplication::instance();
+    auto* capture = program->findChild<MouseCapture*>(QString(), Qt::FindDirectChildrenOnly);
+    if (capture == nullptr) {
+        capture = new MouseCapture;
+        capture->setParent(program);
+        // The program's windows see every pointer movement over them before their widgets do.
+        program->installEventFilter(capture);
+    }
     return *capture;
 }
 

@@ -13,6 +13,8 @@ namespace tumsvaldis::controls {
 // every movement of the pointer over the program's windows, and of the pointer leaving them,
 // until it lets go or another widget takes it.
 class MouseCapture final : public QObject {
+    Q_OBJECT
+
 public:
     // Told the pointer's global position.
     using MoveHandler = std::function<void(QPointF)>;

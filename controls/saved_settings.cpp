@@ -107,9 +107,9 @@ std::string SavedSettings::Format() const
         if (!text.empty()) {
             text += '\n';
         }
-        text += '[' + name + "]\n";
+        text.append("[").append(name).append("]\n");
         for (const auto& [setting, value] : bag.Values()) {
-            text += setting + " = " + value + '\n';
+            text.append(setting).append(" = ").append(value).append("\n");
         }
     }
     return text;

@@ -20,6 +20,13 @@ QFont GameFont(TextSize size, bool italic)
     return font;
 }
 
+QFont RegularGameFont(TextSize size)
+{
+    QFont font = GameFont(size);
+    font.setBold(false);
+    return font;
+}
+
 void UseButtonFace(QWidget& window)
 {
     QPalette palette = window.palette();

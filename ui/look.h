@@ -22,8 +22,13 @@ inline QRect TwipsRect(int left, int top, int width, int height)
 // 8.25, 9.75, 12, 14.25, 15.75 and 20.25 points at 96 dots per inch.
 enum class TextSize { Small = 11, Normal = 13, Medium = 16, Large = 19, Larger = 21, Huge = 27 };
 
-// Bold, as all the game's text is.
+// Bold, as nearly all the game's text is.
 QFont GameFont(TextSize size, bool italic = false);
+QFont RegularGameFont(TextSize size);
+
+// A small title bar with only the close box, and no place in the task bar.
+constexpr Qt::WindowFlags kToolWindow
+    = Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
 
 // Windows are painted in the system's button-face colour.
 void UseButtonFace(QWidget& window);

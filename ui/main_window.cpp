@@ -254,6 +254,7 @@ void MainWindow::BuildButtons()
     connect(cmdBest_, &QPushButton::clicked, this, [this] { career_.RemoveLeader(); });
     connect(cmdNew_, &QPushButton::clicked, this, &MainWindow::newGameRequested);
     connect(cmdExit_, &QPushButton::clicked, this, &MainWindow::exitRequested);
+    connect(cmdAbout_, &QPushButton::clicked, this, &MainWindow::aboutRequested);
     connect(cmdHelp_, &QPushButton::clicked, this, &MainWindow::OpenHelp);
 }
 

@@ -33,6 +33,8 @@ signals:
     // The close box: the game is over and the window must be unloaded.
     void unloadRequested();
     void newGameRequested();
+    // "&Par...": show the About box.
+    void aboutRequested();
     void exitRequested();
 
 protected:

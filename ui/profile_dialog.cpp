@@ -17,8 +17,6 @@ namespace tumsvaldis::ui {
 
 namespace {
 
-constexpr Qt::WindowFlags kToolWindow
-    = Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
 constexpr int kNameLength = 10;
 constexpr int kAgeLength = 3;
 constexpr int kNickLength = 10;

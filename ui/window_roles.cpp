@@ -1,5 +1,6 @@
 #include "window_roles.h"
 
+#include "about_box.h"
 #include "arrest_dialog.h"
 #include "main_window.h"
 #include "profile_dialog.h"
@@ -18,7 +19,8 @@ QAccessibleInterface* WindowRole(const QString& /*className*/, QObject* object)
     if (auto* main = qobject_cast<MainWindow*>(object)) {
         return new QAccessibleWidget(main, QAccessible::Window);
     }
-    if (qobject_cast<ArrestDialog*>(object) != nullptr || qobject_cast<ProfileDialog*>(object) != nullptr) {
+    if (qobject_cast<ArrestDialog*>(object) != nullptr || qobject_cast<ProfileDialog*>(object) != nullptr
+        || qobject_cast<AboutBox*>(object) != nullptr) {
         return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Dialog);
     }
     return nullptr;

@@ -1,5 +1,6 @@
 #include "window_shell.h"
 
+#include "about_box.h"
 #include "arrest_dialog.h"
 #include "look.h"
 #include "main_window.h"
@@ -35,6 +36,7 @@ WindowShell::WindowShell(RandomSource& random, FileStore& files, std::function<v
 
 WindowShell::~WindowShell()
 {
+    delete frmPar_;
     delete frmMents_;
     delete frmUser_;
     delete frmMain_;
@@ -86,6 +88,17 @@ bool WindowShell::Ask(const std::string& text, const std::string& title)
     return AskPlayer(frmMain_, QString::fromStdString(text), QString::fromStdString(title));
 }
 
+void WindowShell::OpenAbout()
+{
+    if (frmPar_ == nullptr) {
+        frmPar_ = new AboutBox;
+        connect(frmPar_, &AboutBox::unloadRequested, this, &WindowShell::UnloadAboutBox);
+    }
+    frmPar_->show();
+    frmPar_->raise();
+    frmPar_->activateWindow();
+}
+
 CalendarDay WindowShell::Today()
 {
     const QDate today = QDate::currentDate();
@@ -99,6 +112,7 @@ void WindowShell::LoadMainWindow()
     frmMain_ = new MainWindow(*this, random_, files_);
     connect(frmMain_, &MainWindow::unloadRequested, this, &WindowShell::UnloadMainWindow);
     connect(frmMain_, &MainWindow::newGameRequested, this, &WindowShell::NewGame);
+    connect(frmMain_, &MainWindow::aboutRequested, this, &WindowShell::OpenAbout);
     connect(frmMain_, &MainWindow::exitRequested, this, [this] { endProgram_(); });
 }
 
@@ -115,6 +129,12 @@ void WindowShell::UnloadMainWindow()
 void WindowShell::UnloadProfileDialog()
 {
     Unload(frmUser_);
+    EndWhenNothingIsLoaded();
+}
+
+void WindowShell::UnloadAboutBox()
+{
+    Unload(frmPar_);
     EndWhenNothingIsLoaded();
 }
 
@@ -135,7 +155,7 @@ void WindowShell::StartGame(const Profile& profile)
 
 void WindowShell::EndWhenNothingIsLoaded()
 {
-    if (frmMain_ == nullptr && frmMents_ == nullptr && frmUser_ == nullptr) {
+    if (frmMain_ == nullptr && frmMents_ == nullptr && frmUser_ == nullptr && frmPar_ == nullptr) {
         endProgram_();
     }
 }

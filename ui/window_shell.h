@@ -11,6 +11,7 @@
 
 namespace tumsvaldis::ui {
 
+class AboutBox;
 class ArrestDialog;
 class MainWindow;
 class ProfileDialog;
@@ -30,6 +31,7 @@ public:
     MainWindow* frmMain() const { return frmMain_; }
     ArrestDialog* frmMents() const { return frmMents_; }
     ProfileDialog* frmUser() const { return frmUser_; }
+    AboutBox* frmPar() const { return frmPar_; }
 
     // Shows the main window, loading it first (which starts a game) when it is not loaded.
     void ShowMainWindow() override;
@@ -42,11 +44,16 @@ public:
     bool Ask(const std::string& text, const std::string& title) override;
     CalendarDay Today() override;
 
+    // Shows the one About box, loading it first when it is not loaded. It has no owner and lives
+    // on its own, so it keeps the program running after the main window has gone.
+    void OpenAbout();
+
 private:
     void LoadMainWindow();
     // Ends the game: saves the leader record and discards the window with its game.
     void UnloadMainWindow();
     void UnloadProfileDialog();
+    void UnloadAboutBox();
     void NewGame();
     void StartGame(const Profile& profile);
     void EndWhenNothingIsLoaded();
@@ -57,6 +64,7 @@ private:
     MainWindow* frmMain_ = nullptr;
     ArrestDialog* frmMents_ = nullptr;
     ProfileDialog* frmUser_ = nullptr;
+    AboutBox* frmPar_ = nullptr;
 };
 
 } // namespace tumsvaldis::ui
