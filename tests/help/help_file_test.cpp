@@ -3,6 +3,7 @@
 #include "chm_archive.h"
 #include "game/career_rules.h"
 #include "game/catalogue.h"
+#include "game/cp1257.h"
 #include "game/directory_store.h"
 #include "game/utf8.h"
 #include "html_text.h"
@@ -79,6 +80,18 @@ TEST_F(HelpFileTest, ContentsLeadToEveryTopicPage)
     ASSERT_FALSE(contents.empty());
     for (const std::string& page : kTopicPages) {
         EXPECT_NE(contents.find("\"Local\" value=\"" + page.substr(1) + "\""), std::string::npos) << page;
+    }
+}
+
+TEST_F(HelpFileTest, ContentsAndIndexNameTopicsInTheLanguagesCodePage)
+{
+    const std::vector<std::pair<std::string, std::string>> names {{"/tv.hhc", "Piedāvājums"},
+        {"/tv.hhc", "Pakāpes"}, {"/tv.hhk", "Līderis"}, {"/tv.hhk", "Spēles mape"}};
+    for (const auto& [file, name] : names) {
+        const std::string sitemap = Page(file);
+        EXPECT_NE(sitemap.find("charset=windows-1257"), std::string::npos) << file;
+        EXPECT_NE(DecodeCp1257(sitemap).find("\"Name\" value=\"" + name + "\""), std::string::npos)
+            << file << ": " << name;
     }
 }
 
