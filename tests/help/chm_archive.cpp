@@ -1,12 +1,13 @@
 #include "chm_archive.h"
 
 #include <chm_lib.h>
+#include <vector>
 
 namespace tumsvaldis::testing {
 
 namespace {
 
-int CollectPath(chmFile*, chmUnitInfo* unit, void* paths)
+int CollectPath(chmFile* /*file*/, chmUnitInfo* unit, void* paths)
 {
     static_cast<std::set<std::string>*>(paths)->insert(unit->path);
     return CHM_ENUMERATOR_CONTINUE;
@@ -35,13 +36,13 @@ std::optional<std::string> ChmArchive::Read(const std::string& path) const
     if (!file_ || chm_resolve_object(file_.get(), path.c_str(), &unit) != CHM_RESOLVE_SUCCESS) {
         return std::nullopt;
     }
-    std::string content(unit.length, '\0');
-    const LONGUINT64 read = chm_retrieve_object(file_.get(), &unit,
-        reinterpret_cast<unsigned char*>(content.data()), 0, static_cast<LONGINT64>(unit.length));
+    std::vector<unsigned char> content(unit.length);
+    const LONGUINT64 read
+        = chm_retrieve_object(file_.get(), &unit, content.data(), 0, static_cast<LONGINT64>(unit.length));
     if (read != unit.length) {
         return std::nullopt;
     }
-    return content;
+    return std::string(content.begin(), content.end());
 }
 
 } // namespace tumsvaldis::testing
