@@ -1,6 +1,8 @@
-// Writes the window icon as a PNG file for the desktop's application menu.
-#include "artwork.h"
+// Writes the application icon for the desktop's icon theme at every size the theme wants, as
+// FOLDER/<size>x<size>/apps/tumsvaldis.png.
+#include "app_icon.h"
 
+#include <QDir>
 #include <QGuiApplication>
 
 int main(int argc, char* argv[])
@@ -9,8 +11,13 @@ int main(int argc, char* argv[])
     if (argc != 2) {
         return 2;
     }
-    constexpr int kIconSize = 16;
-    return tumsvaldis::ui::WindowIcon().pixmap(kIconSize, kIconSize).save(QString::fromLocal8Bit(argv[1]))
-        ? 0
-        : 1;
+    const QDir folder(QString::fromLocal8Bit(argv[1]));
+    for (const int size : tumsvaldis::ui::kAppIconSizes) {
+        const QString apps = QStringLiteral("%1x%1/apps").arg(size);
+        if (!folder.mkpath(apps)
+            || !tumsvaldis::ui::AppIcon(size).save(folder.filePath(apps + "/tumsvaldis.png"))) {
+            return 1;
+        }
+    }
+    return 0;
 }

@@ -1,8 +1,9 @@
 # The Debian packages the game needs, and a way to install the missing ones.
 # Sourced by scripts/play and scripts/test.
 
-BUILD_PACKAGES=(cmake ninja-build g++ qt6-base-dev libgl-dev fonts-liberation)
-TEST_PACKAGES=(googletest libgtest-dev libgmock-dev libbenchmark-dev libx11-dev xvfb)
+BUILD_PACKAGES=(cmake ninja-build g++ qt6-base-dev libgl-dev fonts-liberation fp-utils)
+TEST_PACKAGES=(googletest libgtest-dev libgmock-dev libbenchmark-dev libx11-dev xvfb xauth libchm-dev
+    desktop-file-utils appstream dpkg-dev file)
 
 # Installs those of the given packages that are not installed yet; only this step runs as root,
 # through sudo when the caller is not root.

@@ -1,11 +1,14 @@
 #!/usr/bin/env bash
 # Installs the built game into a scratch root and checks what a packager and a player get there:
-# the launcher, the program, the sample catalogue, the menu entry and its icon, and that the
-# launcher starts the game in the player's own folder.
-# Usage: check_install.sh BUILD_DIR SOURCE_DIR
+# the launcher, the program, the sample catalogue and the help file, the menu entry and its icons,
+# the metainfo and the man page, and that the launcher starts the game in the player's own folder,
+# seeding it without ever replacing the player's files.
+# Usage: check_install.sh BUILD_DIR SOURCE_DIR VERSION APP_ID
 set -euo pipefail
 build_dir=$1
 source_dir=$2
+version=$3
+app_id=$4
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 root=$scratch/root
@@ -22,13 +25,28 @@ DESTDIR=$root cmake --install "$build_dir" --prefix /usr >/dev/null
 [ -x "$prefix/bin/tumsvaldis" ] || fail "no launcher in bin"
 [ -x "$prefix/libexec/tumsvaldis/tumsvaldis" ] || fail "no program in libexec/tumsvaldis"
 cmp -s "$prefix/share/tumsvaldis/crime.dat" "$source_dir/data/crime.dat" || fail "the installed catalogue differs"
+cmp -s "$prefix/share/tumsvaldis/tv.chm" "$build_dir/help/tv.chm" || fail "the installed help file differs"
 desktop=$prefix/share/applications/tumsvaldis.desktop
 grep -qx 'Exec=tumsvaldis' "$desktop" || fail "the menu entry does not start tumsvaldis"
 grep -qx 'Icon=tumsvaldis' "$desktop" || fail "the menu entry names no icon"
-icon=$prefix/share/icons/hicolor/16x16/apps/tumsvaldis.png
+
 # A PNG starts with its signature, then the IHDR chunk with the width and height.
-[ "$(od -An -tx1 -j12 -N12 "$icon" 2>/dev/null | tr -d ' \n')" = 494844520000001000000010 ] \
-    || fail "the icon is not a 16 x 16 PNG"
+png_size()
+{
+    od -An -tx1 -j12 -N12 "$1" 2>/dev/null | tr -d ' \n'
+}
+for size in 16 24 32 48 64 128 256; do
+    icon=$prefix/share/icons/hicolor/${size}x${size}/apps/tumsvaldis.png
+    printf -v ihdr '49484452%08x%08x' "$size" "$size"
+    [ "$(png_size "$icon")" = "$ihdr" ] || fail "the icon for ${size}x${size} is not a $size x $size PNG"
+done
+
+metainfo=$prefix/share/metainfo/$app_id.metainfo.xml
+grep -q "<id>$app_id</id>" "$metainfo" 2>/dev/null || fail "no metainfo for $app_id"
+grep -q "<release version=\"$version\"" "$metainfo" 2>/dev/null || fail "the metainfo does not release $version"
+man_page=$prefix/share/man/man6/tumsvaldis.6
+grep -q "^\.TH TUMSVALDIS 6 .*\"Tumsvaldis $version\"" "$man_page" 2>/dev/null \
+    || fail "the man page is not the one of version $version in section 6"
 
 home=$scratch/home
 mkdir -p "$home"
@@ -39,11 +57,29 @@ fi
     || fail "without a display the launcher said: $message"
 [ ! -e "$home/.local" ] || fail "the launcher made the game folder without a display"
 
-status=0
-env -u XDG_DATA_HOME HOME="$home" DISPLAY=unused QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR="$scratch" \
-    timeout 2 "$prefix/bin/tumsvaldis" >/dev/null 2>&1 || status=$?
-[ "$status" -eq 124 ] || fail "the installed game did not run until stopped (exit status $status)"
-cmp -s "$home/.local/share/tumsvaldis/crime.dat" "$source_dir/data/crime.dat" \
-    || fail "the game folder did not get the sample catalogue"
+# Runs the installed launcher with this home folder until it is stopped, and checks that it ran.
+run_until_stopped()
+{
+    local status=0
+    env -u XDG_DATA_HOME HOME="$1" DISPLAY=unused QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR="$scratch" \
+        timeout 2 "$prefix/bin/tumsvaldis" >/dev/null 2>&1 || status=$?
+    [ "$status" -eq 124 ] || fail "the installed game did not run until stopped (exit status $status)"
+}
+
+run_until_stopped "$home"
+game_dir=$home/.local/share/tumsvaldis
+cmp -s "$game_dir/crime.dat" "$source_dir/data/crime.dat" || fail "the game folder did not get the sample catalogue"
+cmp -s "$game_dir/tv.chm" "$build_dir/help/tv.chm" || fail "the game folder did not get the help file"
+
+# The player's own files stay, also under another spelling of their names.
+player=$scratch/player
+player_dir=$player/.local/share/tumsvaldis
+mkdir -p "$player_dir"
+printf 'own catalogue\r\n' >"$player_dir/crime.dat"
+printf 'own help\n' >"$player_dir/TV.CHM"
+run_until_stopped "$player"
+[ "$(cat "$player_dir/crime.dat")" = $'own catalogue\r' ] || fail "the launcher replaced the player's catalogue"
+[ "$(cat "$player_dir/TV.CHM")" = 'own help' ] || fail "the launcher replaced the player's help file"
+[ ! -e "$player_dir/tv.chm" ] || fail "the launcher put a second help file beside the player's TV.CHM"
 
 [ "$failures" -eq 0 ]

@@ -1,0 +1,184 @@
+// The compiled help file: every topic page is in it and in its contents, and the pages tell the
+// game's real numbers, taken here from the rules and the sample catalogue themselves.
+#include "chm_archive.h"
+#include "game/career_rules.h"
+#include "game/catalogue.h"
+#include "game/cp1257.h"
+#include "game/directory_store.h"
+#include "game/utf8.h"
+#include "html_text.h"
+
+#include <gtest/gtest.h>
+
+#include <cctype>
+#include <cstdlib>
+#include <map>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace tumsvaldis::testing {
+namespace {
+
+constexpr int kRanks = 10;
+constexpr int kLowestRisk = 11;
+constexpr int kHighestRisk = 100;
+// No band limit of the ladder lies this far out, so a band that reaches it has no limit there.
+constexpr int kRatingScanLimit = 100000;
+// What the pages write in a table cell that has no value: a band without a limit, a button
+// without an access key.
+const std::string kNoValue = "–";
+
+const std::vector<std::string> kTopicPages {"/index.html", "/sezona.html", "/piedavajums.html",
+    "/arests.html", "/pakapes.html", "/lideris.html", "/pogas.html"};
+
+class HelpFileTest : public ::testing::Test {
+protected:
+    ChmArchive help {TUMSVALDIS_HELP_FILE};
+
+    std::string Page(const std::string& path) const { return help.Read(path).value_or(""); }
+};
+
+std::string Range(int lowest, int highest) { return std::to_string(lowest) + "–" + std::to_string(highest); }
+
+// The lowest and highest rating of each rank's band, written as the ranks page writes them.
+std::map<int, std::pair<std::string, std::string>> BandLimits()
+{
+    std::map<int, std::pair<int, int>> bands;
+    for (int reitings = -kRatingScanLimit; reitings <= kRatingScanLimit; ++reitings) {
+        const auto [band, added] = bands.try_emplace(LadderAssignments(reitings).back(), reitings, reitings);
+        band->second.second = reitings;
+    }
+    const auto written
+        = [](int limit) { return std::abs(limit) == kRatingScanLimit ? kNoValue : std::to_string(limit); };
+    std::map<int, std::pair<std::string, std::string>> limits;
+    for (const auto& [level, band] : bands) {
+        limits[level] = {written(band.first), written(band.second)};
+    }
+    return limits;
+}
+
+std::string RankTitle(int level)
+{
+    DirectoryStore data(TUMSVALDIS_DATA_DIR);
+    return ReadCatalogueBlock(data, level).front();
+}
+
+TEST_F(HelpFileTest, ListsEveryTopicPageInItsDirectory)
+{
+    ASSERT_TRUE(help.IsOpen()) << TUMSVALDIS_HELP_FILE;
+    const std::set<std::string> files = help.FilePaths();
+    for (const std::string& page : kTopicPages) {
+        EXPECT_TRUE(files.contains(page)) << page;
+    }
+}
+
+TEST_F(HelpFileTest, ContentsLeadToEveryTopicPage)
+{
+    const std::string contents = Page("/tv.hhc");
+    ASSERT_FALSE(contents.empty());
+    for (const std::string& page : kTopicPages) {
+        EXPECT_NE(contents.find("\"Local\" value=\"" + page.substr(1) + "\""), std::string::npos) << page;
+    }
+}
+
+TEST_F(HelpFileTest, ContentsAndIndexNameTopicsInTheLanguagesCodePage)
+{
+    const std::vector<std::pair<std::string, std::string>> names {{"/tv.hhc", "Piedāvājums"},
+        {"/tv.hhc", "Pakāpes"}, {"/tv.hhk", "Līderis"}, {"/tv.hhk", "Spēles mape"}};
+    for (const auto& [file, name] : names) {
+        const std::string sitemap = Page(file);
+        EXPECT_NE(sitemap.find("charset=windows-1257"), std::string::npos) << file;
+        EXPECT_NE(DecodeCp1257(sitemap).find("\"Name\" value=\"" + name + "\""), std::string::npos)
+            << file << ": " << name;
+    }
+}
+
+TEST_F(HelpFileTest, PagesAreLatvianUtf8AndSaySo)
+{
+    for (const std::string& page : kTopicPages) {
+        const std::string html = Page(page);
+        EXPECT_NE(html.find("<html lang=\"lv\">"), std::string::npos) << page;
+        EXPECT_NE(html.find("content=\"text/html; charset=utf-8\""), std::string::npos) << page;
+        EXPECT_FALSE(html.empty() || DecodeUtf8(html).find(U'\uFFFD') != std::u32string::npos) << page;
+    }
+}
+
+TEST_F(HelpFileTest, PagesQuoteTheGameLetterForLetter)
+{
+    const std::vector<std::pair<std::string, std::string>> quotes {
+        {"/sezona.html", DayLine(1)},
+        {"/sezona.html", "pārsniedz " + std::to_string(kSeasonDays)},
+        {"/arests.html", BribeQuestion(1)},
+        {"/lideris.html", "„Rekordu nav!“ un 0"},
+        {"/lideris.html", "Poga „Killer“"},
+    };
+    for (const auto& [page, quote] : quotes) {
+        EXPECT_NE(PlainText(Page(page)).find(quote), std::string::npos) << page << ": " << quote;
+    }
+}
+
+TEST_F(HelpFileTest, OfferPageGivesThePayOfTheLowestAndHighestRiskAtEveryRank)
+{
+    std::vector<TableRow> expected;
+    for (int level = 1; level <= kRanks; ++level) {
+        const Offer lowest = OfferFor(level, kLowestRisk);
+        const Offer highest = OfferFor(level, kHighestRisk);
+        expected.push_back(
+            {std::to_string(level), Range(lowest.reit, highest.reit), Range(lowest.nav, highest.nav)});
+    }
+    EXPECT_EQ(TableRows(Page("/piedavajums.html"), "samaksa"), expected);
+}
+
+TEST_F(HelpFileTest, ArrestPageGivesTheBribeAtEveryRank)
+{
+    std::vector<TableRow> expected;
+    for (int level = 1; level <= kRanks; ++level) {
+        expected.push_back({std::to_string(level), std::to_string(BribeFor(level))});
+    }
+    EXPECT_EQ(TableRows(Page("/arests.html"), "kukulis"), expected);
+}
+
+TEST_F(HelpFileTest, ArrestPageChargesTheRefusalItsDays)
+{
+    const std::vector<TableRow> answers = TableRows(Page("/arests.html"), "atbildes");
+    ASSERT_EQ(answers.size(), 2U);
+    EXPECT_EQ(answers[1].front(), "Fu*k off");
+    EXPECT_EQ(answers[1].back(), std::to_string(kDaysLostByRefusing));
+}
+
+TEST_F(HelpFileTest, RanksPageGivesEveryRanksTitleAndRatingBand)
+{
+    const auto limits = BandLimits();
+    ASSERT_EQ(limits.size(), static_cast<std::size_t>(kRanks));
+    std::vector<TableRow> expected;
+    for (const auto& [level, band] : limits) {
+        const auto& [lowest, highest] = band;
+        expected.push_back({std::to_string(level), RankTitle(level), lowest, highest});
+    }
+    EXPECT_EQ(TableRows(Page("/pakapes.html"), "pakapes"), expected);
+}
+
+TEST_F(HelpFileTest, ButtonsPageNamesEveryMainWindowButtonWithItsAccessKey)
+{
+    const std::vector<std::string> captions {
+        "&Izdarīt noziegumu!", "I&ziet", "&Killer", "&Jauna spēle", "&Par...", "?"};
+    const std::vector<TableRow> rows = TableRows(Page("/pogas.html"), "pogas");
+    ASSERT_EQ(rows.size(), captions.size());
+    for (std::size_t i = 0; i < captions.size(); ++i) {
+        std::string shown = captions[i];
+        const std::size_t marker = shown.find('&');
+        std::string keys = kNoValue;
+        if (marker != std::string::npos) {
+            shown.erase(marker, 1);
+            keys = std::string("Alt+")
+                + static_cast<char>(std::toupper(static_cast<unsigned char>(shown[marker])));
+        }
+        EXPECT_EQ(rows[i][0], shown);
+        EXPECT_EQ(rows[i][1], keys) << shown;
+    }
+}
+
+} // namespace
+} // namespace tumsvaldis::testing

@@ -1,0 +1,62 @@
+#!/usr/bin/env bash
+# Builds the Debian package, installs it on this machine the way a player would (without the
+# recommended packages), starts the installed game from its launcher on a private X server with an
+# empty home folder, and checks that the main window appears and the game folder gets seeded.
+# The installation runs as root, through sudo when the caller is not root.
+#
+# Usage: check_package.sh <build dir> <screenshot.png>
+set -euo pipefail
+
+if [ $# -ne 2 ]; then
+    echo "usage: $0 <build dir> <screenshot.png>" >&2
+    exit 2
+fi
+build_dir=$(realpath "$1")
+screenshot=$(realpath "$2")
+here=$(cd "$(dirname "$0")" && pwd)
+readonly required_depends=(qt6-qpa-plugins fonts-liberation libqt6widgets6 libc6)
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+failures=0
+
+fail()
+{
+    echo "FAIL: $*" >&2
+    failures=$((failures + 1))
+}
+
+as_root=()
+if [ "$(id -u)" -ne 0 ]; then
+    as_root=(sudo)
+fi
+
+# A package left from an earlier version would be picked up too.
+rm -f "$build_dir"/tumsvaldis_*.deb
+if ! (cd "$build_dir" && cpack -G DEB) >"$work/cpack.log" 2>&1; then
+    cat "$work/cpack.log" >&2
+    echo "FAIL: cpack could not build the package" >&2
+    exit 1
+fi
+package=$(find "$build_dir" -maxdepth 1 -name 'tumsvaldis_*.deb' -print -quit)
+
+depends=$(dpkg-deb --field "$package" Depends)
+for needed in "${required_depends[@]}"; do
+    [[ ", $depends," == *", $needed"[\ ,]* ]] || fail "the package does not depend on $needed (Depends: $depends)"
+done
+
+# --reinstall: the same version may be installed from an earlier build.
+"${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --reinstall --no-install-recommends \
+    -o DPkg::Lock::Timeout=600 "$package" >"$work/apt.log" 2>&1 \
+    || { cat "$work/apt.log" >&2; echo "FAIL: apt-get could not install $package" >&2; exit 1; }
+[ "$(dpkg-query -W -f='${Version}' tumsvaldis)" = "$(dpkg-deb --field "$package" Version)" ] \
+    || fail "the installed version is not the one just built"
+
+home=$work/home
+mkdir -p "$home"
+xvfb-run --auto-servernum --server-args="-screen 0 1024x768x24 -nolisten tcp" \
+    bash "$here/play_installed.sh" "$home" "$build_dir/tests/e2e/window_driver" "$screenshot" \
+    || fail "the installed game did not start, show its window and close as it should"
+
+[ "$failures" -eq 0 ] || exit 1
+echo "The package $(basename "$package") installed, started from /usr/bin/tumsvaldis and seeded the game folder."
