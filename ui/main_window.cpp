@@ -11,7 +11,6 @@
 #include <QButtonGroup>
 #include <QCloseEvent>
 #include <QLabel>
-#include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -140,8 +139,9 @@ template <typename T> void Show(Field<T>& field, QLabel* label)
 
 } // namespace
 
-MainWindow::MainWindow(Shell& shell, RandomSource& random, FileStore& files)
+MainWindow::MainWindow(Shell& shell, RandomSource& random, FileStore& files, ProcessStarter startProcess)
     : career_(shell, random, files)
+    , startProcess_(std::move(startProcess))
 {
     setObjectName(QStringLiteral("frmMain"));
     setWindowTitle(QStringLiteral("Tumsvaldis"));
@@ -307,7 +307,7 @@ void MainWindow::ShowSelection(int index)
 
 void MainWindow::OpenHelp()
 {
-    if (!QProcess::startDetached(QStringLiteral("hh.exe"), {QStringLiteral("tv.chm")})) {
+    if (!OpenHelpFile(startProcess_)) {
         TellPlayer(
             this, MessageIcon::Error, QStringLiteral("Kļūda atverot palīga failu!"), QStringLiteral("Kļūda"));
     }
