@@ -11,7 +11,6 @@ namespace tumsvaldis::ui {
 
 FolderLock::FolderLock(const QString& folder)
 {
-    // NOLINTNEXTLINE(cppcoreguidelines-pro-type-vararg): open() is the system's own interface
     const int descriptor = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (descriptor < 0) {
         return;

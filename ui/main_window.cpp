@@ -173,7 +173,7 @@ void MainWindow::closeEvent(QCloseEvent* event)
 
 void MainWindow::BuildPlayerCard()
 {
-    picSmall_ = new PicturePanel(PlayerCardPicture(), this);
+    picSmall_ = new PicturePanel(&PlayerCardPicture, this);
     picSmall_->setObjectName(QStringLiteral("picSmall"));
     picSmall_->move(Px(120), Px(120));
     AddLabels(picSmall_, kPlayerCardLabels);
@@ -184,7 +184,7 @@ void MainWindow::BuildPlayerCard()
 
 void MainWindow::BuildOfferPanel()
 {
-    picBig_ = new PicturePanel(OfferPanelPicture(), this);
+    picBig_ = new PicturePanel(&OfferPanelPicture, this);
     picBig_->setObjectName(QStringLiteral("picBig"));
     picBig_->move(Px(4080), Px(120));
 
