@@ -63,6 +63,19 @@ class HighResolutionTest : public QObject {
     MainWindow* main = nullptr;
     qreal ratio = 1.0;
 
+    QWidget* Open(const QString& window)
+    {
+        if (window == QStringLiteral("frmUser")) {
+            run->shell.OpenProfileDialog();
+            return run->shell.frmUser();
+        }
+        if (window == QStringLiteral("frmMents")) {
+            run->shell.OpenArrestDialog();
+            return run->shell.frmMents();
+        }
+        return main;
+    }
+
 private slots:
     void initTestCase()
     {
@@ -193,20 +206,6 @@ private slots:
                 : text.width() < button->width() && metrics.height() <= button->height();
             QVERIFY2(fits, qPrintable(button->objectName()));
         }
-    }
-
-private:
-    QWidget* Open(const QString& window)
-    {
-        if (window == QStringLiteral("frmUser")) {
-            run->shell.OpenProfileDialog();
-            return run->shell.frmUser();
-        }
-        if (window == QStringLiteral("frmMents")) {
-            run->shell.OpenArrestDialog();
-            return run->shell.frmMents();
-        }
-        return main;
     }
 };
 
