@@ -1,5 +1,7 @@
 #include "ui/artwork.h"
 
+#include <QGuiApplication>
+#include <QIconEngine>
 #include <QPainter>
 #include <QPixmap>
 
@@ -53,12 +55,22 @@ void DrawBindingBand(QPainter& painter, const QRect& band, int slotCount)
     }
 }
 
-QImage NotepadPicture(QSize size, int slotCount)
+// A picture of the given size in logical pixels, drawn at the device pixel ratio: painted in
+// logical coordinates onto a canvas with as many device pixels as the ratio asks, so that it is
+// never scaled up.
+QImage Canvas(QSize size, qreal devicePixelRatio, QImage::Format format)
 {
-    QImage image(size, QImage::Format_RGB32);
+    QImage image((QSizeF(size) * devicePixelRatio).toSize(), format);
+    image.setDevicePixelRatio(devicePixelRatio);
+    return image;
+}
+
+QImage NotepadPicture(QSize size, int slotCount, qreal devicePixelRatio)
+{
+    QImage image = Canvas(size, devicePixelRatio, QImage::Format_RGB32);
     image.fill(kBlack); // what the sheet leaves uncovered is its frame
     QPainter painter(&image);
-    const QRect sheet = image.rect().adjusted(1, 1, -1, -1);
+    const QRect sheet = QRect(QPoint(), size).adjusted(1, 1, -1, -1);
     DrawBindingBand(painter, QRect(sheet.topLeft(), QSize(sheet.width(), kBandHeight)), slotCount);
     DrawSquaredPaper(painter, sheet.adjusted(0, kBandHeight + 1, 0, 0));
     return image;
@@ -91,13 +103,16 @@ constexpr bool IsPixelArt(std::span<const std::string_view> rows, std::size_t wi
     });
 }
 
-QImage Sprite(std::span<const std::string_view> rows, QSize canvas)
+QImage Sprite(std::span<const std::string_view> rows, QSize canvas, qreal devicePixelRatio)
 {
-    QImage image(canvas, QImage::Format_ARGB32);
+    QImage image = Canvas(canvas, devicePixelRatio, QImage::Format_ARGB32);
     image.fill(Qt::transparent);
+    QPainter painter(&image);
     for (int y = 0; y < static_cast<int>(rows.size()); ++y) {
         for (int x = 0; x < static_cast<int>(rows[y].size()); ++x) {
-            image.setPixel(x, y, InkColour(rows[y][x]));
+            if (rows[y][x] != '.') {
+                Fill(painter, QRect(x, y, 1, 1), InkColour(rows[y][x]));
+            }
         }
     }
     return image;
@@ -147,18 +162,65 @@ constexpr std::array<std::string_view, 18> kPointingHand = {
 static_assert(IsPixelArt(kPointingHand, 16));
 static_assert(kPointingHand[kFingertip.y()][kFingertip.x()] == '#');
 
+// Draws the hat figure at whatever size is asked for, so the window icon is sharp at any scale.
+class HatFigureEngine final : public QIconEngine {
+public:
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode /*mode*/, QIcon::State /*state*/) override
+    {
+        const qreal ratio = painter->device()->devicePixelRatioF();
+        QImage image = Drawing((QSizeF(rect.size()) * ratio).toSize());
+        image.setDevicePixelRatio(ratio);
+        painter->drawImage(rect.topLeft(), image);
+    }
+
+    QPixmap pixmap(const QSize& size, QIcon::Mode /*mode*/, QIcon::State /*state*/) override
+    {
+        return QPixmap::fromImage(Drawing(size));
+    }
+
+    // The size is in device pixels already.
+    QPixmap scaledPixmap(const QSize& size, QIcon::Mode mode, QIcon::State state, qreal /*scale*/) override
+    {
+        return pixmap(size, mode, state);
+    }
+
+    QList<QSize> availableSizes(QIcon::Mode /*mode*/, QIcon::State /*state*/) override { return {kIconSize}; }
+
+    QIconEngine* clone() const override { return new HatFigureEngine; }
+
+private:
+    static constexpr QSize kIconSize {16, 16};
+
+    // The figure fills a square of the smaller side.
+    static QImage Drawing(QSize pixels)
+    {
+        const qreal scale = static_cast<qreal>(std::min(pixels.width(), pixels.height())) / kIconSize.width();
+        QImage image = Sprite(kHatFigure, kIconSize, scale);
+        image.setDevicePixelRatio(1.0);
+        return image;
+    }
+};
+
 } // namespace
 
-QImage PlayerCardPicture() { return NotepadPicture(QSize(252, 396), 5); }
-
-QImage OfferPanelPicture() { return NotepadPicture(QSize(423, 510), 8); }
-
-QIcon WindowIcon() { return {QPixmap::fromImage(Sprite(kHatFigure, QSize(16, 16)))}; }
-
-QCursor HandCursor()
+QImage PlayerCardPicture(qreal devicePixelRatio)
 {
-    const QPixmap hand = QPixmap::fromImage(Sprite(kPointingHand, QSize(32, 32)));
+    return NotepadPicture(QSize(252, 396), 5, devicePixelRatio);
+}
+
+QImage OfferPanelPicture(qreal devicePixelRatio)
+{
+    return NotepadPicture(QSize(423, 510), 8, devicePixelRatio);
+}
+
+QIcon WindowIcon() { return QIcon(new HatFigureEngine); }
+
+QCursor HandCursor(qreal devicePixelRatio)
+{
+    const QPixmap hand = QPixmap::fromImage(Sprite(kPointingHand, QSize(32, 32), devicePixelRatio));
     return QCursor(hand, kFingertip.x(), kFingertip.y());
 }
+
+QCursor HandCursor() { return HandCursor(qGuiApp->devicePixelRatio()); }
 
 } // namespace tumsvaldis::ui

@@ -11,7 +11,6 @@
 #include <QButtonGroup>
 #include <QCloseEvent>
 #include <QLabel>
-#include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -140,8 +139,9 @@ template <typename T> void Show(Field<T>& field, QLabel* label)
 
 } // namespace
 
-MainWindow::MainWindow(Shell& shell, RandomSource& random, FileStore& files)
+MainWindow::MainWindow(Shell& shell, RandomSource& random, FileStore& files, ProcessStarter startProcess)
     : career_(shell, random, files)
+    , startProcess_(std::move(startProcess))
 {
     setObjectName(QStringLiteral("frmMain"));
     setWindowTitle(QStringLiteral("Tumsvaldis"));
@@ -173,7 +173,7 @@ void MainWindow::closeEvent(QCloseEvent* event)
 
 void MainWindow::BuildPlayerCard()
 {
-    picSmall_ = new PicturePanel(PlayerCardPicture(), this);
+    picSmall_ = new PicturePanel(&PlayerCardPicture, this);
     picSmall_->setObjectName(QStringLiteral("picSmall"));
     picSmall_->move(Px(120), Px(120));
     AddLabels(picSmall_, kPlayerCardLabels);
@@ -184,7 +184,7 @@ void MainWindow::BuildPlayerCard()
 
 void MainWindow::BuildOfferPanel()
 {
-    picBig_ = new PicturePanel(OfferPanelPicture(), this);
+    picBig_ = new PicturePanel(&OfferPanelPicture, this);
     picBig_->setObjectName(QStringLiteral("picBig"));
     picBig_->move(Px(4080), Px(120));
 
@@ -308,7 +308,7 @@ void MainWindow::ShowSelection(int index)
 
 void MainWindow::OpenHelp()
 {
-    if (!QProcess::startDetached(QStringLiteral("hh.exe"), {QStringLiteral("tv.chm")})) {
+    if (!OpenHelpFile(startProcess_)) {
         TellPlayer(
             this, MessageIcon::Error, QStringLiteral("Kļūda atverot palīga failu!"), QStringLiteral("Kļūda"));
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/career.h"
+#include "help_viewer.h"
 
 #include <QTimer>
 #include <QWidget>
@@ -23,7 +24,8 @@ class MainWindow final : public QWidget {
     Q_OBJECT
 
 public:
-    MainWindow(Shell& shell, RandomSource& random, FileStore& files);
+    // startProcess starts the help viewer.
+    MainWindow(Shell& shell, RandomSource& random, FileStore& files, ProcessStarter startProcess);
 
     Career& Game() { return career_; }
     // Timer1: one offer roll as soon as the event loop is idle.
@@ -52,6 +54,7 @@ private:
     QLabel* Label(const char* name) const;
 
     Career career_;
+    ProcessStarter startProcess_;
     QTimer timer1_;
     PicturePanel* picSmall_ = nullptr;
     PicturePanel* picBig_ = nullptr;

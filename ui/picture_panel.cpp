@@ -14,9 +14,10 @@ QPoint Inner(QPoint twips) { return {kBorder + Px(twips.x()), kBorder + Px(twips
 
 } // namespace
 
-PicturePanel::PicturePanel(QImage picture, QWidget* parent)
+PicturePanel::PicturePanel(Drawing drawing, QWidget* parent)
     : QWidget(parent)
-    , picture_(std::move(picture))
+    , drawing_(drawing)
+    , picture_(drawing(1.0))
 {
     setFixedSize(picture_.width() + 2 * kBorder, picture_.height() + 2 * kBorder);
 }
@@ -34,6 +35,9 @@ void PicturePanel::Place(QWidget* child, int left, int top, int width, int heigh
 
 void PicturePanel::paintEvent(QPaintEvent* /*event*/)
 {
+    if (picture_.devicePixelRatio() != devicePixelRatioF()) {
+        picture_ = drawing_(devicePixelRatioF());
+    }
     QPainter painter(this);
     painter.setPen(Qt::black);
     painter.drawRect(rect().adjusted(0, 0, -1, -1));

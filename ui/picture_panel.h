@@ -9,10 +9,14 @@
 namespace tumsvaldis::ui {
 
 // A picture in a flat one-pixel frame, sized to the picture, with black lines drawn over it.
-// Children are placed in twips from the inner corner, inside the frame.
+// Children are placed in twips from the inner corner, inside the frame. The picture is drawn for
+// the pixel ratio of the screen the panel is shown on.
 class PicturePanel final : public QWidget {
 public:
-    PicturePanel(QImage picture, QWidget* parent);
+    // Draws the picture for a device pixel ratio.
+    using Drawing = QImage (*)(qreal devicePixelRatio);
+
+    PicturePanel(Drawing drawing, QWidget* parent);
 
     // A black line between two points given in twips from the inner corner.
     void AddLine(QPoint fromTwips, QPoint toTwips, int widthPixels);
@@ -27,6 +31,7 @@ private:
         int width = 1;
     };
 
+    Drawing drawing_;
     QImage picture_;
     std::vector<Line> lines_;
 };

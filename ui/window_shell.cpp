@@ -26,10 +26,12 @@ template <typename Window> void Unload(Window*& window)
 
 } // namespace
 
-WindowShell::WindowShell(RandomSource& random, FileStore& files, std::function<void()> endProgram)
+WindowShell::WindowShell(
+    RandomSource& random, FileStore& files, std::function<void()> endProgram, ProcessStarter startProcess)
     : random_(random)
     , files_(files)
     , endProgram_(std::move(endProgram))
+    , startProcess_(std::move(startProcess))
 {
     InstallWindowRoles();
 }
@@ -109,7 +111,7 @@ CalendarDay WindowShell::Today()
 
 void WindowShell::LoadMainWindow()
 {
-    frmMain_ = new MainWindow(*this, random_, files_);
+    frmMain_ = new MainWindow(*this, random_, files_, startProcess_);
     connect(frmMain_, &MainWindow::unloadRequested, this, &WindowShell::UnloadMainWindow);
     connect(frmMain_, &MainWindow::newGameRequested, this, &WindowShell::NewGame);
     connect(frmMain_, &MainWindow::aboutRequested, this, &WindowShell::OpenAbout);

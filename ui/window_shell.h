@@ -4,6 +4,7 @@
 #include "game/profile_file.h"
 #include "game/random_source.h"
 #include "game/shell.h"
+#include "help_viewer.h"
 
 #include <QObject>
 
@@ -22,7 +23,9 @@ class ProfileDialog;
 class WindowShell final : public QObject, public Shell {
 public:
     // endProgram ends the event loop: after the last window, or at once for "I&ziet" and "&X".
-    WindowShell(RandomSource& random, FileStore& files, std::function<void()> endProgram);
+    // startProcess starts the help viewer.
+    WindowShell(RandomSource& random, FileStore& files, std::function<void()> endProgram,
+        ProcessStarter startProcess = StartDetached);
     WindowShell(const WindowShell&) = delete;
     WindowShell& operator=(const WindowShell&) = delete;
     // Closes what is still open without any unload handling.
@@ -61,6 +64,7 @@ private:
     RandomSource& random_;
     FileStore& files_;
     std::function<void()> endProgram_;
+    ProcessStarter startProcess_;
     MainWindow* frmMain_ = nullptr;
     ArrestDialog* frmMents_ = nullptr;
     ProfileDialog* frmUser_ = nullptr;

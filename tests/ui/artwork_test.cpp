@@ -105,6 +105,12 @@ void AddPictures()
     QTest::newRow("offer panel") << OfferPanelPicture() << QSize(423, 510) << 8;
 }
 
+// Each pixel of the plain drawing as a square of factor x factor pixels.
+QImage Enlarged(const QImage& plain, int factor)
+{
+    return plain.scaled(plain.size() * factor, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+}
+
 QImage CursorImage() { return HandCursor().pixmap().toImage().convertToFormat(QImage::Format_ARGB32); }
 
 } // namespace
@@ -199,6 +205,40 @@ private slots:
         const int leftMargin = holes.front().start - 1;
         const int rightMargin = picture.width() - 1 - (holes.back().start + holes.back().length);
         QVERIFY(qAbs(leftMargin - rightMargin) <= 2);
+    }
+
+    // On a screen of twice the pixels everything is drawn with twice the pixels, each pixel of
+    // the plain drawing a 2 x 2 square: as sharp as the plain one.
+    void drawnForTwiceThePixels_data()
+    {
+        QTest::addColumn<QImage>("plain");
+        QTest::addColumn<QImage>("doubled");
+        const auto argb = [](const QImage& image) { return image.convertToFormat(QImage::Format_ARGB32); };
+        QTest::newRow("player card") << argb(PlayerCardPicture()) << argb(PlayerCardPicture(2.0));
+        QTest::newRow("offer panel") << argb(OfferPanelPicture()) << argb(OfferPanelPicture(2.0));
+        QTest::newRow("hand pointer")
+            << argb(HandCursor(1.0).pixmap().toImage()) << argb(HandCursor(2.0).pixmap().toImage());
+        QTest::newRow("window icon") << argb(WindowIcon().pixmap(QSize(16, 16), 1.0).toImage())
+                                     << argb(WindowIcon().pixmap(QSize(16, 16), 2.0).toImage());
+    }
+    void drawnForTwiceThePixels()
+    {
+        QFETCH(QImage, plain);
+        QFETCH(QImage, doubled);
+        QCOMPARE(plain.devicePixelRatio(), 1.0);
+        QCOMPARE(doubled.devicePixelRatio(), 2.0);
+        QImage expected = Enlarged(plain, 2);
+        expected.setDevicePixelRatio(2.0);
+        QCOMPARE(doubled, expected);
+    }
+
+    void theHandPointerKeepsItsFingertipOnEveryScreen()
+    {
+        for (const qreal ratio : {1.0, 1.5, 2.0}) {
+            const QCursor hand = HandCursor(ratio);
+            QCOMPARE(hand.hotSpot(), QPoint(4, 0));
+            QCOMPARE(hand.pixmap().deviceIndependentSize(), QSizeF(32, 32));
+        }
     }
 
     void windowIcon()

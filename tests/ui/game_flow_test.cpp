@@ -26,6 +26,15 @@ class GameFlowTest : public QObject {
         run->shell.ShowMainWindow();
     }
     void Click(QWidget* window, const char* name) { QTest::mouseClick(Find(window, name), Qt::LeftButton); }
+    // Every text the main window shows.
+    QStringList Shown() const
+    {
+        QStringList texts;
+        for (const QLabel* label : Main()->findChildren<QLabel*>()) {
+            texts << label->objectName() + QLatin1Char('=') + label->text();
+        }
+        return texts;
+    }
     std::string LeaderFile() const
     {
         return run->files.files.count("top.dat") ? run->files.files.at("top.dat") : "none";
@@ -431,6 +440,7 @@ private slots:
     void helpWithoutTheViewerTellsAnErrorAndChangesNothing()
     {
         Start(40, 57);
+        const QStringList before = Shown();
         MessageSeen seen;
         AnswerNextMessage(QStringLiteral("Labi"), &seen);
 
@@ -439,8 +449,33 @@ private slots:
         QCOMPARE(seen.title, QStringLiteral("Kļūda"));
         QCOMPARE(seen.text, QStringLiteral("Kļūda atverot palīga failu!"));
         QCOMPARE(seen.icon, QMessageBox::Critical);
+        QCOMPARE(seen.buttons, QStringList {QStringLiteral("Labi")});
+        QCOMPARE(run->processes.attempts,
+            (QList<QStringList> {{QStringLiteral("hh.exe"), QStringLiteral("tv.chm")},
+                {QStringLiteral("xchm"), QStringLiteral("tv.chm")},
+                {QStringLiteral("kchmviewer"), QStringLiteral("tv.chm")}}));
         QCOMPARE(run->random.draws, 2);
-        QCOMPARE(Text(Main(), "lblDiena"), QStringLiteral("Diena 1 no 150"));
+        QCOMPARE(Shown(), before);
+        QVERIFY(Main()->isVisible());
+    }
+
+    void helpInAViewerShowsNoMessage()
+    {
+        Start(40, 57);
+        const QStringList before = Shown();
+        run->processes.installed = {QStringLiteral("kchmviewer")};
+        MessageSeen seen;
+        const QPointer<QTimer> watch = AnswerNextMessage(QStringLiteral("Labi"), &seen);
+
+        Click(Main(), "cmdHelp");
+        delete watch;
+
+        QCOMPARE(seen.title, QString());
+        QCOMPARE(run->processes.attempts.size(), 3);
+        QCOMPARE(run->processes.attempts.back(),
+            (QStringList {QStringLiteral("kchmviewer"), QStringLiteral("tv.chm")}));
+        QCOMPARE(run->random.draws, 2);
+        QCOMPARE(Shown(), before);
     }
 
     void enterPressesOnlyTheFocusedButtonAndEscapeNothing()

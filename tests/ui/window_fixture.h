@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QMessageBox>
+#include <QPointer>
 #include <QTest>
 #include <QTimer>
 
@@ -47,14 +48,31 @@ inline std::string SampleCatalogue()
     return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
 }
 
-// The windows of one program run, over files in memory and queued draws.
+// Stands in for the system when the game starts a program: records every attempt, program first,
+// and starts only the programs a test installs, so no real program ever opens.
+struct FakeProcesses {
+    QStringList installed;
+    QList<QStringList> attempts;
+
+    bool Start(const QString& program, const QStringList& arguments)
+    {
+        attempts.append(QStringList {program} + arguments);
+        return installed.contains(program);
+    }
+};
+
+// The windows of one program run, over files in memory, queued draws and fake processes.
 struct ProgramRun {
     ProgramRun() { files.files["crime.dat"] = SampleCatalogue(); }
 
     tumsvaldis::testing::MemoryStore files;
     QueuedRandom random;
+    FakeProcesses processes;
     int ends = 0;
-    WindowShell shell {random, files, [this] { ++ends; }};
+    WindowShell shell {random, files, [this] { ++ends; },
+        [this](const QString& program, const QStringList& arguments) {
+            return processes.Start(program, arguments);
+        }};
 };
 
 template <typename Widget = QWidget> Widget* Find(QWidget* window, const char* name)
@@ -77,8 +95,8 @@ struct MessageSeen {
 };
 
 // Answers the next modal message box with the button of this caption, first letting the test look
-// at the program while the box is open.
-inline void AnswerNextMessage(
+// at the program while the box is open. Deleting the returned watch stops waiting for the box.
+inline QPointer<QTimer> AnswerNextMessage(
     const QString& button, MessageSeen* seen,
     const std::function<void(QMessageBox*)>& whileOpen = [](QMessageBox* /*box*/) {})
 {
@@ -104,6 +122,7 @@ inline void AnswerNextMessage(
         }
     });
     poll->start(5);
+    return poll;
 }
 
 } // namespace tumsvaldis::ui::testing

@@ -1,0 +1,82 @@
+#include "front_door.h"
+
+#include <QCryptographicHash>
+#include <QEventLoop>
+#include <QFileInfo>
+#include <QLocalSocket>
+#include <QTimer>
+
+#include <unistd.h>
+
+namespace tumsvaldis::ui {
+
+namespace {
+
+constexpr QByteArrayView kKnock = "front\n";
+constexpr QByteArrayView kAnswer = "here\n";
+// A running game answers as soon as its event loop is free; a modal message box keeps it free.
+constexpr int kAnswerTimeoutMs = 5000;
+constexpr qsizetype kFolderDigestLength = 32;
+
+QString AddressOf(const QString& folder)
+{
+    const QFileInfo info(folder);
+    const QString path
+        = info.canonicalFilePath().isEmpty() ? info.absoluteFilePath() : info.canonicalFilePath();
+    const QByteArray digest = QCryptographicHash::hash(path.toUtf8(), QCryptographicHash::Sha256).toHex();
+    return QStringLiteral("tumsvaldis-%1-%2")
+        .arg(::getuid())
+        .arg(QString::fromLatin1(digest.left(kFolderDigestLength)));
+}
+
+} // namespace
+
+FrontDoor::FrontDoor(const QString& folder, std::function<void()> answer)
+    : answer_(std::move(answer))
+{
+    server_.setSocketOptions(QLocalServer::AbstractNamespaceOption);
+    server_.listen(AddressOf(folder));
+    connect(&server_, &QLocalServer::newConnection, this, &FrontDoor::LetIn);
+}
+
+void FrontDoor::LetIn()
+{
+    while (QLocalSocket* visitor = server_.nextPendingConnection()) {
+        connect(visitor, &QLocalSocket::disconnected, visitor, &QObject::deleteLater);
+        connect(visitor, &QLocalSocket::readyRead, this, [this, visitor] {
+            if (!visitor->canReadLine()) {
+                return;
+            }
+            if (visitor->readLine() == kKnock) {
+                answer_();
+                visitor->write(kAnswer.data(), kAnswer.size());
+            }
+            visitor->disconnectFromServer();
+        });
+    }
+}
+
+bool KnockOnFrontDoor(const QString& folder)
+{
+    QLocalSocket socket;
+    socket.setSocketOptions(QLocalSocket::AbstractNamespaceOption);
+    QEventLoop waiting;
+    QObject::connect(&socket, &QLocalSocket::connected, &socket,
+        [&socket] { socket.write(kKnock.data(), kKnock.size()); });
+    QObject::connect(&socket, &QLocalSocket::readyRead, &waiting, [&] {
+        if (socket.canReadLine()) {
+            waiting.quit();
+        }
+    });
+    QObject::connect(&socket, &QLocalSocket::disconnected, &waiting, &QEventLoop::quit);
+    QObject::connect(&socket, &QLocalSocket::errorOccurred, &waiting, &QEventLoop::quit);
+    QTimer::singleShot(kAnswerTimeoutMs, &waiting, &QEventLoop::quit);
+
+    socket.connectToServer(AddressOf(folder));
+    if (socket.state() != QLocalSocket::UnconnectedState) {
+        waiting.exec();
+    }
+    return socket.canReadLine() && socket.readLine() == kAnswer;
+}
+
+} // namespace tumsvaldis::ui

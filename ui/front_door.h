@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QLocalServer>
+#include <QObject>
+#include <QString>
+
+#include <functional>
+
+namespace tumsvaldis::ui {
+
+// Where a later start of the game in the same folder asks the running game to come to the front.
+// Its address belongs to the user and the folder and lies outside the file system, so that it
+// goes with the process that opened it.
+class FrontDoor final : public QObject {
+public:
+    // answer runs on every knock, once the event loop takes it in.
+    FrontDoor(const QString& folder, std::function<void()> answer);
+
+    bool IsOpen() const { return server_.isListening(); }
+
+private:
+    void LetIn();
+
+    QLocalServer server_;
+    std::function<void()> answer_;
+};
+
+// Asks the game running in the folder to come to the front; true once it has answered.
+bool KnockOnFrontDoor(const QString& folder);
+
+} // namespace tumsvaldis::ui

@@ -1,0 +1,34 @@
+#include "one_game_per_folder.h"
+
+#include "message_box.h"
+
+namespace tumsvaldis::ui {
+
+OneGamePerFolder::OneGamePerFolder(const QString& folder)
+    : folder_(folder)
+    , lock_(folder)
+{
+    // Opened at once, so that a start right after this one finds the door.
+    if (lock_.outcome() == FolderLock::Outcome::Taken) {
+        door_ = std::make_unique<FrontDoor>(folder_, [this] {
+            if (bringToFront_) {
+                bringToFront_();
+            }
+        });
+    }
+}
+
+void OneGamePerFolder::AnswerKnocksWith(std::function<void()> bringToFront)
+{
+    bringToFront_ = std::move(bringToFront);
+}
+
+void OneGamePerFolder::HandOver() const
+{
+    if (!KnockOnFrontDoor(folder_)) {
+        TellPlayer(nullptr, MessageIcon::Information, QStringLiteral("Tumsvaldis jau darbojas šajā mapē!"),
+            QStringLiteral("Tumsvaldis"));
+    }
+}
+
+} // namespace tumsvaldis::ui
