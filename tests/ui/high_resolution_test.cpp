@@ -1,5 +1,8 @@
 // The windows on a screen with a scale factor (QT_SCALE_FACTOR): they grow as a whole, their
 // artwork is drawn for the screen's pixels rather than enlarged, and no text is cut off.
+#include "controls/qt_conversions.h"
+#include "controls/xlinklabel.h"
+#include "ui/about_box.h"
 #include "ui/arrest_dialog.h"
 #include "ui/artwork.h"
 #include "ui/main_window.h"
@@ -72,6 +75,10 @@ class HighResolutionTest : public QObject {
         if (window == QStringLiteral("frmMents")) {
             run->shell.OpenArrestDialog();
             return run->shell.frmMents();
+        }
+        if (window == QStringLiteral("frmPar")) {
+            run->shell.OpenAbout();
+            return run->shell.frmPar();
         }
         return main;
     }
@@ -176,6 +183,7 @@ private slots:
         QTest::newRow("main window") << QStringLiteral("frmMain");
         QTest::newRow("profile dialog") << QStringLiteral("frmUser");
         QTest::newRow("arrest dialog") << QStringLiteral("frmMents");
+        QTest::newRow("about box") << QStringLiteral("frmPar");
     }
     void noTextIsCutOff()
     {
@@ -205,6 +213,13 @@ private slots:
                 ? button->sizeHint().width() <= button->width()
                 : text.width() < button->width() && metrics.height() <= button->height();
             QVERIFY2(fits, qPrintable(button->objectName()));
+        }
+        for (const controls::XLinkLabel* link : shown->findChildren<controls::XLinkLabel*>()) {
+            const controls::LinkLabelModel& properties = link->Properties();
+            const QFontMetrics metrics(controls::ToQFont(properties.Surface().font));
+            const QSize text = metrics.size(Qt::TextSingleLine, QString::fromStdString(properties.Caption()));
+            QVERIFY2(text.width() <= link->width() && text.height() <= link->height(),
+                qPrintable(link->objectName()));
         }
     }
 };
