@@ -6,6 +6,7 @@
 #include <QLocalSocket>
 #include <QTimer>
 
+#include <sys/socket.h>
 #include <unistd.h>
 
 namespace tumsvaldis::ui {
@@ -18,24 +19,35 @@ constexpr QByteArrayView kAnswer = "here\n";
 constexpr int kAnswerTimeoutMs = 5000;
 constexpr qsizetype kFolderDigestLength = 32;
 
-QString AddressOf(const QString& folder)
+// An abstract address has no file permissions: anyone on the machine may open or take it, so each
+// side makes sure that the other runs as the same user.
+bool PeerIsThisUser(const QLocalSocket& socket)
+{
+    ucred peer {};
+    socklen_t length = sizeof(peer);
+    return ::getsockopt(static_cast<int>(socket.socketDescriptor()), SOL_SOCKET, SO_PEERCRED, &peer, &length)
+        == 0
+        && peer.uid == ::getuid();
+}
+
+} // namespace
+
+QString FrontDoorAddress(const QString& folder, uid_t user)
 {
     const QFileInfo info(folder);
     const QString path
         = info.canonicalFilePath().isEmpty() ? info.absoluteFilePath() : info.canonicalFilePath();
     const QByteArray digest = QCryptographicHash::hash(path.toUtf8(), QCryptographicHash::Sha256).toHex();
     return QStringLiteral("tumsvaldis-%1-%2")
-        .arg(::getuid())
+        .arg(user)
         .arg(QString::fromLatin1(digest.left(kFolderDigestLength)));
 }
 
-} // namespace
-
-FrontDoor::FrontDoor(const QString& folder, std::function<void()> answer)
+FrontDoor::FrontDoor(const QString& folder, std::function<void()> answer, uid_t user)
     : answer_(std::move(answer))
 {
     server_.setSocketOptions(QLocalServer::AbstractNamespaceOption);
-    server_.listen(AddressOf(folder));
+    server_.listen(FrontDoorAddress(folder, user));
     connect(&server_, &QLocalServer::newConnection, this, &FrontDoor::LetIn);
 }
 
@@ -43,6 +55,11 @@ void FrontDoor::LetIn()
 {
     while (QLocalSocket* visitor = server_.nextPendingConnection()) {
         connect(visitor, &QLocalSocket::disconnected, visitor, &QObject::deleteLater);
+        if (!PeerIsThisUser(*visitor)) {
+            visitor->abort();
+            visitor->deleteLater();
+            continue;
+        }
         connect(visitor, &QLocalSocket::readyRead, this, [this, visitor] {
             if (!visitor->canReadLine()) {
                 return;
@@ -56,13 +73,18 @@ void FrontDoor::LetIn()
     }
 }
 
-bool KnockOnFrontDoor(const QString& folder)
+bool KnockOnFrontDoor(const QString& folder, uid_t user)
 {
     QLocalSocket socket;
     socket.setSocketOptions(QLocalSocket::AbstractNamespaceOption);
     QEventLoop waiting;
-    QObject::connect(&socket, &QLocalSocket::connected, &socket,
-        [&socket] { socket.write(kKnock.data(), kKnock.size()); });
+    QObject::connect(&socket, &QLocalSocket::connected, &socket, [&socket] {
+        if (PeerIsThisUser(socket)) {
+            socket.write(kKnock.data(), kKnock.size());
+        } else {
+            socket.abort();
+        }
+    });
     QObject::connect(&socket, &QLocalSocket::readyRead, &waiting, [&] {
         if (socket.canReadLine()) {
             waiting.quit();
@@ -72,7 +94,7 @@ bool KnockOnFrontDoor(const QString& folder)
     QObject::connect(&socket, &QLocalSocket::errorOccurred, &waiting, &QEventLoop::quit);
     QTimer::singleShot(kAnswerTimeoutMs, &waiting, &QEventLoop::quit);
 
-    socket.connectToServer(AddressOf(folder));
+    socket.connectToServer(FrontDoorAddress(folder, user));
     if (socket.state() != QLocalSocket::UnconnectedState) {
         waiting.exec();
     }

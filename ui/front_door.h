@@ -5,6 +5,7 @@
 #include <QString>
 
 #include <functional>
+#include <unistd.h>
 
 namespace tumsvaldis::ui {
 
@@ -13,8 +14,9 @@ namespace tumsvaldis::ui {
 // goes with the process that opened it.
 class FrontDoor final : public QObject {
 public:
-    // answer runs on every knock, once the event loop takes it in.
-    FrontDoor(const QString& folder, std::function<void()> answer);
+    // answer runs on every knock, once the event loop takes it in. Each user of the machine has a
+    // door of their own to every folder; this one is the given user's.
+    FrontDoor(const QString& folder, std::function<void()> answer, uid_t user = ::getuid());
 
     bool IsOpen() const { return server_.isListening(); }
 
@@ -26,6 +28,9 @@ private:
 };
 
 // Asks the game running in the folder to come to the front; true once it has answered.
-bool KnockOnFrontDoor(const QString& folder);
+// The abstract socket address of a user's door to a folder.
+QString FrontDoorAddress(const QString& folder, uid_t user);
+
+bool KnockOnFrontDoor(const QString& folder, uid_t user = ::getuid());
 
 } // namespace tumsvaldis::ui

@@ -12,6 +12,7 @@
 #include <QTest>
 
 #include <memory>
+#include <unistd.h>
 
 namespace tumsvaldis::ui::testing {
 
@@ -130,6 +131,38 @@ private slots:
         QVERIFY(!KnockOnFrontDoor(other.path()));
         QVERIFY(KnockOnFrontDoor(folder.path() + QStringLiteral("/../") + QDir(folder.path()).dirName()));
         QCOMPARE(knocks, 1);
+    }
+
+    // Anyone on the machine may reach an abstract socket address, so a door only talks to its user.
+    void aStrangerIsNeitherAnsweredNorAnswers()
+    {
+        if (::geteuid() != 0) {
+            QSKIP("only root can play another user");
+        }
+        QTemporaryDir shared;
+        QFile::setPermissions(shared.path(),
+            QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadOther | QFile::ExeOther);
+        int knocks = 0;
+        {
+            const FrontDoor door(shared.path(), [&knocks] { ++knocks; });
+            QProcess knocking;
+            knocking.start(QStringLiteral(TUMSVALDIS_STRANGER),
+                {QStringLiteral("knock"), shared.path(), QString::number(::getuid())});
+            while (knocking.state() != QProcess::NotRunning) {
+                QTest::qWait(10);
+            }
+            QCOMPARE(knocking.exitCode(), 1);
+            QCOMPARE(knocks, 0);
+        }
+
+        QProcess serving;
+        serving.start(QStringLiteral(TUMSVALDIS_STRANGER),
+            {QStringLiteral("serve"), shared.path(), QString::number(::getuid())});
+        QVERIFY(serving.waitForReadyRead());
+        QCOMPARE(serving.readLine(), QByteArray("open\n"));
+        QVERIFY(!KnockOnFrontDoor(shared.path()));
+        serving.kill();
+        serving.waitForFinished();
     }
 
     void bringingToFrontFocusesTheMainWindow()
