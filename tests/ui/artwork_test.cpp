@@ -1,3 +1,4 @@
+#include "pixel_runs.h"
 #include "ui/artwork.h"
 
 #include <QList>
@@ -7,6 +8,9 @@
 
 namespace tumsvaldis::ui {
 namespace {
+
+using testing::Run;
+using testing::RunsOf;
 
 constexpr QRgb kBlack = qRgb(0x00, 0x00, 0x00);
 constexpr QRgb kWhite = qRgb(0xFF, 0xFF, 0xFF);
@@ -74,26 +78,6 @@ void VerifyLattice(const QList<int>& lines, int first, int last)
     for (qsizetype i = 1; i < lines.size(); ++i) {
         QCOMPARE(lines[i] - lines[i - 1], kGridPitch);
     }
-}
-
-struct Run {
-    int start;
-    int length;
-};
-
-QList<Run> RunsOf(const QImage& picture, int y, QRgb colour)
-{
-    QList<Run> runs;
-    for (int x = 0; x < picture.width(); ++x) {
-        if (picture.pixel(x, y) != colour) {
-            continue;
-        }
-        if (runs.isEmpty() || runs.back().start + runs.back().length != x) {
-            runs.append({x, 0});
-        }
-        ++runs.back().length;
-    }
-    return runs;
 }
 
 void AddPictures()

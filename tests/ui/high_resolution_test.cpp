@@ -2,6 +2,7 @@
 // artwork is drawn for the screen's pixels rather than enlarged, and no text is cut off.
 #include "controls/qt_conversions.h"
 #include "controls/xlinklabel.h"
+#include "pixel_runs.h"
 #include "ui/about_box.h"
 #include "ui/arrest_dialog.h"
 #include "ui/artwork.h"
@@ -33,26 +34,6 @@ bool IsWholeRatio(qreal ratio) { return ratio == std::floor(ratio); }
 QRect DevicePixels(const QRect& logical, qreal ratio)
 {
     return {(QPointF(logical.topLeft()) * ratio).toPoint(), (QSizeF(logical.size()) * ratio).toSize()};
-}
-
-struct Run {
-    int start;
-    int length;
-};
-
-QList<Run> RunsOf(const QImage& image, int y, QRgb colour)
-{
-    QList<Run> runs;
-    for (int x = 0; x < image.width(); ++x) {
-        if (image.pixel(x, y) != colour) {
-            continue;
-        }
-        if (runs.isEmpty() || runs.back().start + runs.back().length != x) {
-            runs.append({x, 0});
-        }
-        ++runs.back().length;
-    }
-    return runs;
 }
 
 QString Caption(const QAbstractButton* button) { return button->text().remove(QLatin1Char('&')); }
