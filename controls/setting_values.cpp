@@ -2,8 +2,8 @@
 
 #include <array>
 #include <charconv>
-#include <cmath>
 #include <cstdio>
+#include <type_traits>
 #include <vector>
 
 namespace tumsvaldis::controls {
