@@ -3,6 +3,7 @@
 #include "game/career.h"
 #include "game/clock_random.h"
 #include "game/directory_store.h"
+#include "tests/game/career_position.h"
 
 #include <benchmark/benchmark.h>
 
@@ -58,7 +59,7 @@ void BM_Turn(benchmark::State& state)
         if (game.shell.seasonOver) {
             state.PauseTiming();
             game.shell.seasonOver = false;
-            game.career.State().Diena.Set(1);
+            CareerPosition::Of(game.career).Diena.Set(1);
             state.ResumeTiming();
         }
     }
@@ -72,7 +73,7 @@ void BM_LevelChange(benchmark::State& state)
     int level = 1;
     for (auto _ : state) {
         level = level % 10 + 1;
-        game.career.State().Level.Set(level);
+        CareerPosition::Of(game.career).Level.Set(level);
     }
 }
 BENCHMARK(BM_LevelChange);

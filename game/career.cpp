@@ -36,6 +36,15 @@ void Career::Start()
     ReadLeaderRecord();
 }
 
+void Career::TakeProfile(const Profile& profile)
+{
+    state_.Vards.Set(profile.vards);
+    state_.Vecums.Set(profile.vecums);
+    state_.Klicka.Set(profile.klicka);
+}
+
+void Career::End() { WriteLeaderRecord(); }
+
 void Career::SelectCrime(int index) { state_.Selected.Set(index); }
 
 void Career::CommitCrime()

@@ -2,6 +2,7 @@
 
 #include "career_state.h"
 #include "file_store.h"
+#include "profile_file.h"
 #include "random_source.h"
 #include "shell.h"
 
@@ -16,12 +17,16 @@ public:
     Career(Shell& shell, RandomSource& random, FileStore& files);
     Career(const Career&) = delete;
     Career& operator=(const Career&) = delete;
-    ~Career() = default;
 
-    CareerState& State() { return state_; }
+    // The record, for views to show and watch; it changes only through the operations below.
+    const CareerState& State() const { return state_; }
 
     // Game start: the first rank, the first crime selected, today's date and the leader record.
     void Start();
+    // The profile of the player who opened this game.
+    void TakeProfile(const Profile& profile);
+    // The end of the game: saves the leader record; a failed write is not the player's concern.
+    void End();
 
     // The player selects crime option 0..6; selecting the one already selected is no selection.
     void SelectCrime(int index);
@@ -37,16 +42,18 @@ public:
 
     // "&Killer": asks, then wipes the leader record in memory.
     void RemoveLeader();
-    // The end of the game: saves the leader record; a failed write is not the player's concern.
-    void WriteLeaderRecord();
 
 private:
+    // Tests put a game into a position without playing up to it.
+    friend struct CareerPosition;
+
     void RollOffer();
     void ChangeLevel();
     void UpdateRank();
     void DayChanged();
     void EndSeason();
     void ReadLeaderRecord();
+    void WriteLeaderRecord();
     void ClearLeader();
     void AddDays(int days);
 

@@ -37,13 +37,14 @@ public:
         }
     }
 
-    void Watch(Watcher watcher) { watchers_.push_back(std::move(watcher)); }
+    // A view may watch a field it can only read: watching changes nothing of the value.
+    void Watch(Watcher watcher) const { watchers_.push_back(std::move(watcher)); }
 
     void SetRule(Rule rule) { rule_ = std::move(rule); }
 
 private:
     T value_;
-    std::vector<Watcher> watchers_;
+    mutable std::vector<Watcher> watchers_;
     Rule rule_;
 };
 

@@ -132,15 +132,15 @@ std::string AsText(const std::string& text) { return text; }
 std::string AsText(int number) { return std::to_string(number); }
 
 // Keeps the label showing the field's value.
-template <typename T> void Show(Field<T>& field, QLabel* label)
+template <typename T> void Show(const Field<T>& field, QLabel* label)
 {
     field.Watch([label](const T& value) { ShowText(label, AsText(value)); });
 }
 
 } // namespace
 
-MainWindow::MainWindow(Shell& shell, RandomSource& random, FileStore& files, ProcessStarter startProcess)
-    : career_(shell, random, files)
+MainWindow::MainWindow(Career& career, ProcessStarter startProcess)
+    : career_(career)
     , startProcess_(std::move(startProcess))
 {
     setObjectName(QStringLiteral("frmMain"));
@@ -156,14 +156,7 @@ MainWindow::MainWindow(Shell& shell, RandomSource& random, FileStore& files, Pro
     BuildButtons();
     BuildTabOrder();
     ShowRecord();
-
-    timer1_.setSingleShot(true);
-    connect(&timer1_, &QTimer::timeout, this, [this] { career_.DeferredRoll(); });
-
-    career_.Start();
 }
-
-void MainWindow::ArmDeferredRoll() { timer1_.start(1); }
 
 void MainWindow::closeEvent(QCloseEvent* event)
 {
@@ -269,7 +262,7 @@ void MainWindow::BuildTabOrder()
 
 void MainWindow::ShowRecord()
 {
-    CareerState& state = career_.State();
+    const CareerState& state = career_.State();
     Show(state.Vards, Label("lblVards"));
     Show(state.Vecums, Label("lblVecums"));
     Show(state.Klicka, Label("lblKlicka"));

@@ -3,7 +3,6 @@
 #include "game/career.h"
 #include "help_viewer.h"
 
-#include <QTimer>
 #include <QWidget>
 
 #include <array>
@@ -17,19 +16,15 @@ namespace tumsvaldis::ui {
 
 class PicturePanel;
 
-// frmMain: the board of one game. Loading it starts the game; it shows every value of the game's
-// record and forwards the player's clicks to the rules. Its own life is run by the window shell,
-// which it asks through signals.
+// frmMain: the board of one game. It shows every value of the game's record and forwards the
+// player's clicks to the rules. Its own life, and its game's, is run by the window shell, which it
+// asks through signals.
 class MainWindow final : public QWidget {
     Q_OBJECT
 
 public:
     // startProcess starts the help viewer.
-    MainWindow(Shell& shell, RandomSource& random, FileStore& files, ProcessStarter startProcess);
-
-    Career& Game() { return career_; }
-    // Timer1: one offer roll as soon as the event loop is idle.
-    void ArmDeferredRoll();
+    MainWindow(Career& career, ProcessStarter startProcess);
 
 signals:
     // The close box: the game is over and the window must be unloaded.
@@ -53,9 +48,8 @@ private:
     void OpenHelp();
     QLabel* Label(const char* name) const;
 
-    Career career_;
+    Career& career_;
     ProcessStarter startProcess_;
-    QTimer timer1_;
     PicturePanel* picSmall_ = nullptr;
     PicturePanel* picBig_ = nullptr;
     QButtonGroup* optNoz_ = nullptr;

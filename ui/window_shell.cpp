@@ -34,6 +34,8 @@ WindowShell::WindowShell(
     , startProcess_(std::move(startProcess))
 {
     InstallWindowRoles();
+    timer1_.setSingleShot(true);
+    connect(&timer1_, &QTimer::timeout, this, [this] { career_->DeferredRoll(); });
 }
 
 WindowShell::~WindowShell()
@@ -58,7 +60,7 @@ void WindowShell::HideMainWindow() { frmMain_->hide(); }
 
 void WindowShell::OpenArrestDialog()
 {
-    frmMents_ = new ArrestDialog(frmMain_->Game(), frmMain_);
+    frmMents_ = new ArrestDialog(*career_, frmMain_);
     frmMents_->show();
     frmMents_->activateWindow();
 }
@@ -78,7 +80,8 @@ void WindowShell::OpenProfileDialog()
     frmUser_->activateWindow();
 }
 
-void WindowShell::ArmDeferredRoll() { frmMain_->ArmDeferredRoll(); }
+// As soon as the event loop is idle.
+void WindowShell::ArmDeferredRoll() { timer1_.start(1); }
 
 void WindowShell::Tell(MessageIcon icon, const std::string& text, const std::string& title)
 {
@@ -111,11 +114,13 @@ CalendarDay WindowShell::Today()
 
 void WindowShell::LoadMainWindow()
 {
-    frmMain_ = new MainWindow(*this, random_, files_, startProcess_);
+    career_ = std::make_unique<Career>(*this, random_, files_);
+    frmMain_ = new MainWindow(*career_, startProcess_);
     connect(frmMain_, &MainWindow::unloadRequested, this, &WindowShell::UnloadMainWindow);
     connect(frmMain_, &MainWindow::newGameRequested, this, &WindowShell::NewGame);
     connect(frmMain_, &MainWindow::aboutRequested, this, &WindowShell::OpenAbout);
     connect(frmMain_, &MainWindow::exitRequested, this, [this] { endProgram_(); });
+    career_->Start();
 }
 
 void WindowShell::UnloadMainWindow()
@@ -123,7 +128,11 @@ void WindowShell::UnloadMainWindow()
     if (frmMain_ == nullptr) {
         return;
     }
-    frmMain_->Game().WriteLeaderRecord();
+    career_->End();
+    timer1_.stop();
+    // The game goes with its window, which watches it, once the event loop is back: the unload may
+    // come from inside one of the window's own handlers.
+    connect(frmMain_, &QObject::destroyed, [game = career_.release()] { delete game; });
     Unload(frmMain_);
     EndWhenNothingIsLoaded();
 }
@@ -149,10 +158,7 @@ void WindowShell::NewGame()
 void WindowShell::StartGame(const Profile& profile)
 {
     ShowMainWindow();
-    CareerState& state = frmMain_->Game().State();
-    state.Vards.Set(profile.vards);
-    state.Vecums.Set(profile.vecums);
-    state.Klicka.Set(profile.klicka);
+    career_->TakeProfile(profile);
 }
 
 void WindowShell::EndWhenNothingIsLoaded()

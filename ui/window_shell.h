@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/career.h"
 #include "game/file_store.h"
 #include "game/profile_file.h"
 #include "game/random_source.h"
@@ -7,8 +8,10 @@
 #include "help_viewer.h"
 
 #include <QObject>
+#include <QTimer>
 
 #include <functional>
+#include <memory>
 
 namespace tumsvaldis::ui {
 
@@ -18,8 +21,9 @@ class MainWindow;
 class ProfileDialog;
 
 // Runs the lives of the game's windows: one instance of each, loaded on first show and gone when
-// unloaded, and the program's end when no window is loaded any more. It carries out the window
-// effects that the rules ask for.
+// unloaded, and the program's end when no window is loaded any more. A game lives as long as its
+// main window: loading the window creates the game, and unloading it ends the game. It carries out
+// the window effects that the rules ask for.
 class WindowShell final : public QObject, public Shell {
 public:
     // endProgram ends the event loop: after the last window, or at once for "I&ziet" and "&X".
@@ -32,6 +36,8 @@ public:
     ~WindowShell() override;
 
     MainWindow* frmMain() const { return frmMain_; }
+    // The game of the loaded main window, or none.
+    Career* Game() const { return career_.get(); }
     ArrestDialog* frmMents() const { return frmMents_; }
     ProfileDialog* frmUser() const { return frmUser_; }
     AboutBox* frmPar() const { return frmPar_; }
@@ -52,6 +58,7 @@ public:
     void OpenAbout();
 
 private:
+    // Creates a game, builds its window, wires both, and only then starts the game.
     void LoadMainWindow();
     // Ends the game: saves the leader record and discards the window with its game.
     void UnloadMainWindow();
@@ -65,6 +72,9 @@ private:
     FileStore& files_;
     std::function<void()> endProgram_;
     ProcessStarter startProcess_;
+    std::unique_ptr<Career> career_;
+    // Timer1: the one deferred offer roll that the closing arrest dialog arms.
+    QTimer timer1_;
     MainWindow* frmMain_ = nullptr;
     ArrestDialog* frmMents_ = nullptr;
     ProfileDialog* frmUser_ = nullptr;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "career_position.h"
 #include "game/career.h"
 #include "game/career_rules.h"
 #include "memory_store.h"
@@ -115,7 +116,7 @@ protected:
     FakeShell shell {log};
     MemoryStore files;
     Career career {shell, random, files};
-    CareerState& state = career.State();
+    CareerState& state = CareerPosition::Of(career);
 };
 
 } // namespace tumsvaldis::testing

@@ -31,6 +31,21 @@ TEST_F(CareerTest, StartShowsTodayAndKeepsTheProfilePlaceholders)
     EXPECT_EQ(state.Klicka.Get(), "<Klicka>");
 }
 
+TEST_F(CareerTest, TheProfileTakenFillsTheCardAndCostsNothing)
+{
+    StartWith(40, 70);
+    const Offer offer = ShownOffer();
+
+    career.TakeProfile({"Jānis", "27", "Zibens"});
+
+    EXPECT_EQ(state.Vards.Get(), "Jānis");
+    EXPECT_EQ(state.Vecums.Get(), "27");
+    EXPECT_EQ(state.Klicka.Get(), "Zibens");
+    EXPECT_EQ(state.Diena.Get(), 1);
+    EXPECT_EQ(ShownOffer(), offer);
+    EXPECT_TRUE(log.empty());
+}
+
 TEST_F(CareerTest, StartReadsTheLeaderRecord)
 {
     files.files["top.dat"] = "\xDEiglais\r\n250\r\n"; // "Ž" in Windows-1257
@@ -60,7 +75,7 @@ TEST_F(CareerTest, AOneLineLeaderFileGivesNoRecordAndTheGameReadsAndWritesOnNorm
     state.Reitings.Set(10);
     EXPECT_EQ(state.Statuss.Get(), "R2 title");
 
-    career.WriteLeaderRecord();
+    career.End();
     EXPECT_EQ(files.files["top.dat"], "Rekordu nav!\r\n0\r\n");
 }
 
@@ -69,7 +84,7 @@ TEST_F(CareerTest, TheRecordWrittenAtTheEndOfOneGameIsReadByTheNext)
     StartWith(40, 70);
     state.Boss.Set("Ēnu Kārlis");
     state.Punkti.Set("912");
-    career.WriteLeaderRecord();
+    career.End();
 
     Career next {shell, random, files};
     random.Queue({40, 70});
@@ -85,7 +100,7 @@ TEST_F(CareerTest, AFailedLeaderWriteLeavesTheGameRunning)
     StartWith(40, 70);
     files.writesFail = true;
 
-    career.WriteLeaderRecord();
+    career.End();
 
     EXPECT_EQ(files.files["top.dat"], "Vecais\r\n5\r\n");
     EXPECT_EQ(state.Boss.Get(), "Vecais");

@@ -1,4 +1,5 @@
 #include "game/cp1257.h"
+#include "tests/game/career_position.h"
 #include "ui/arrest_dialog.h"
 #include "ui/main_window.h"
 #include "ui/profile_dialog.h"
@@ -18,7 +19,7 @@ class GameFlowTest : public QObject {
     std::unique_ptr<ProgramRun> run;
 
     MainWindow* Main() const { return run->shell.frmMain(); }
-    CareerState& State() const { return Main()->Game().State(); }
+    CareerState& State() const { return CareerPosition::Of(*run->shell.Game()); }
     // Starts the program with these two opening risks.
     void Start(int firstRisk, int secondRisk)
     {

@@ -1,3 +1,4 @@
+#include "tests/game/career_position.h"
 #include "ui/artwork.h"
 #include "ui/main_window.h"
 #include "window_fixture.h"
@@ -174,8 +175,9 @@ private slots:
             - option->style()->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth, &style, option)
             - option->style()->pixelMetric(QStyle::PM_RadioButtonLabelSpacing, &style, option);
         for (int level = 1; level <= 10; ++level) {
-            main->Game().State().Level.Set(level);
-            for (const std::string& crime : main->Game().State().Crimes.Get()) {
+            CareerState& state = CareerPosition::Of(*run->shell.Game());
+            state.Level.Set(level);
+            for (const std::string& crime : state.Crimes.Get()) {
                 QVERIFY2(option->fontMetrics().horizontalAdvance(QString::fromStdString(crime)) <= room,
                     crime.c_str());
             }
@@ -242,7 +244,7 @@ private slots:
 
     void aNicknameIsNeverReadAsMarkup()
     {
-        main->Game().State().Klicka.Set("<b>Zibens</b>");
+        CareerPosition::Of(*run->shell.Game()).Klicka.Set("<b>Zibens</b>");
         QCOMPARE(Text(main, "lblKlicka"), QStringLiteral("<b>Zibens</b>"));
         QCOMPARE(Find<QLabel>(main, "lblKlicka")->textFormat(), Qt::PlainText);
     }
