@@ -1,10 +1,11 @@
-#include "artwork.h"
-#include "bring_to_front.h"
+#include "desktop/bring_to_front.h"
+#include "desktop/help_viewer.h"
+#include "desktop/one_game_per_folder.h"
 #include "game/clock_random.h"
 #include "game/directory_store.h"
-#include "main_window.h"
-#include "one_game_per_folder.h"
-#include "window_shell.h"
+#include "ui/artwork/artwork.h"
+#include "ui/windows/main_window.h"
+#include "ui/windows/window_shell.h"
 
 #include <QApplication>
 #include <QDir>
@@ -20,7 +21,7 @@ int main(int argc, char* argv[])
     QApplication::setQuitOnLastWindowClosed(false);
 
     // The game keeps its data files in the folder it is started in, and plays alone there.
-    tumsvaldis::ui::OneGamePerFolder folder(QDir::currentPath());
+    tumsvaldis::desktop::OneGamePerFolder folder(QDir::currentPath());
     if (!folder.MayPlay()) {
         folder.HandOver();
         return 0;
@@ -28,8 +29,10 @@ int main(int argc, char* argv[])
 
     tumsvaldis::ClockRandom random;
     tumsvaldis::DirectoryStore files(".");
-    tumsvaldis::ui::WindowShell shell(random, files, [] { QCoreApplication::exit(0); });
-    folder.AnswerKnocksWith([&shell] { tumsvaldis::ui::BringToFront(shell.frmMain()); });
+    tumsvaldis::ui::WindowShell shell(
+        random, files, [] { QCoreApplication::exit(0); },
+        [] { return tumsvaldis::desktop::OpenHelpFile(tumsvaldis::desktop::StartDetached); });
+    folder.AnswerKnocksWith([&shell] { tumsvaldis::desktop::BringToFront(shell.frmMain()); });
     shell.ShowMainWindow();
     return QApplication::exec();
 }

@@ -1,8 +1,8 @@
 #include "build_record.h"
 #include "controls/saved_settings.h"
 #include "controls/xlinklabel.h"
-#include "ui/about_box.h"
-#include "ui/main_window.h"
+#include "ui/windows/about_box.h"
+#include "ui/windows/main_window.h"
 #include "window_fixture.h"
 
 #include <QAccessible>

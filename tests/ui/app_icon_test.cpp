@@ -1,5 +1,5 @@
-#include "ui/app_icon.h"
-#include "ui/artwork.h"
+#include "ui/artwork/app_icon.h"
+#include "ui/artwork/artwork.h"
 
 #include <QPixmap>
 #include <QTest>

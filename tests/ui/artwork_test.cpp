@@ -1,5 +1,5 @@
 #include "pixel_runs.h"
-#include "ui/artwork.h"
+#include "ui/artwork/artwork.h"
 
 #include <QList>
 #include <QPixmap>

@@ -1,4 +1,4 @@
-#include "ui/box_filters.h"
+#include "ui/windows/box_filters.h"
 
 #include <QTest>
 

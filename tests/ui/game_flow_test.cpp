@@ -1,8 +1,8 @@
 #include "game/cp1257.h"
 #include "tests/game/career_position.h"
-#include "ui/arrest_dialog.h"
-#include "ui/main_window.h"
-#include "ui/profile_dialog.h"
+#include "ui/windows/arrest_dialog.h"
+#include "ui/windows/main_window.h"
+#include "ui/windows/profile_dialog.h"
 #include "window_fixture.h"
 
 #include <QAccessible>
@@ -451,10 +451,7 @@ private slots:
         QCOMPARE(seen.text, QStringLiteral("Kļūda atverot palīga failu!"));
         QCOMPARE(seen.icon, QMessageBox::Critical);
         QCOMPARE(seen.buttons, QStringList {QStringLiteral("Labi")});
-        QCOMPARE(run->processes.attempts,
-            (QList<QStringList> {{QStringLiteral("hh.exe"), QStringLiteral("tv.chm")},
-                {QStringLiteral("xchm"), QStringLiteral("tv.chm")},
-                {QStringLiteral("kchmviewer"), QStringLiteral("tv.chm")}}));
+        QCOMPARE(run->help.opened, 1);
         QCOMPARE(run->random.draws, 2);
         QCOMPARE(Shown(), before);
         QVERIFY(Main()->isVisible());
@@ -464,7 +461,7 @@ private slots:
     {
         Start(40, 57);
         const QStringList before = Shown();
-        run->processes.installed = {QStringLiteral("kchmviewer")};
+        run->help.viewerStarts = true;
         MessageSeen seen;
         const QPointer<QTimer> watch = AnswerNextMessage(QStringLiteral("Labi"), &seen);
 
@@ -472,9 +469,7 @@ private slots:
         delete watch;
 
         QCOMPARE(seen.title, QString());
-        QCOMPARE(run->processes.attempts.size(), 3);
-        QCOMPARE(run->processes.attempts.back(),
-            (QStringList {QStringLiteral("kchmviewer"), QStringLiteral("tv.chm")}));
+        QCOMPARE(run->help.opened, 1);
         QCOMPARE(run->random.draws, 2);
         QCOMPARE(Shown(), before);
     }

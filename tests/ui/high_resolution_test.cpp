@@ -3,11 +3,11 @@
 #include "controls/qt_conversions.h"
 #include "controls/xlinklabel.h"
 #include "pixel_runs.h"
-#include "ui/about_box.h"
-#include "ui/arrest_dialog.h"
-#include "ui/artwork.h"
-#include "ui/main_window.h"
-#include "ui/profile_dialog.h"
+#include "ui/artwork/artwork.h"
+#include "ui/windows/about_box.h"
+#include "ui/windows/arrest_dialog.h"
+#include "ui/windows/main_window.h"
+#include "ui/windows/profile_dialog.h"
 #include "window_fixture.h"
 
 #include <QPushButton>

@@ -1,6 +1,6 @@
 #include "tests/game/career_position.h"
-#include "ui/artwork.h"
-#include "ui/main_window.h"
+#include "ui/artwork/artwork.h"
+#include "ui/windows/main_window.h"
 #include "window_fixture.h"
 
 #include <QAccessible>

@@ -1,4 +1,4 @@
-#include "ui/message_box.h"
+#include "ui/windows/message_box.h"
 
 #include <QApplication>
 #include <QMessageBox>

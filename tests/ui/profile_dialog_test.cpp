@@ -1,7 +1,7 @@
 #include "tests/game/memory_store.h"
-#include "ui/artwork.h"
-#include "ui/look.h"
-#include "ui/profile_dialog.h"
+#include "ui/artwork/artwork.h"
+#include "ui/look/look.h"
+#include "ui/windows/profile_dialog.h"
 
 #include <QApplication>
 #include <QLabel>

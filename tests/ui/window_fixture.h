@@ -2,7 +2,7 @@
 
 #include "game/random_source.h"
 #include "tests/game/memory_store.h"
-#include "ui/window_shell.h"
+#include "ui/windows/window_shell.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -48,31 +48,28 @@ inline std::string SampleCatalogue()
     return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
 }
 
-// Stands in for the system when the game starts a program: records every attempt, program first,
-// and starts only the programs a test installs, so no real program ever opens.
-struct FakeProcesses {
-    QStringList installed;
-    QList<QStringList> attempts;
+// Stands in for the help viewers: counts every attempt to open the help, which succeeds only when
+// a test says a viewer is there, so no real program ever opens.
+struct FakeHelp {
+    bool viewerStarts = false;
+    int opened = 0;
 
-    bool Start(const QString& program, const QStringList& arguments)
+    bool Open()
     {
-        attempts.append(QStringList {program} + arguments);
-        return installed.contains(program);
+        ++opened;
+        return viewerStarts;
     }
 };
 
-// The windows of one program run, over files in memory, queued draws and fake processes.
+// The windows of one program run, over files in memory, queued draws and a fake help viewer.
 struct ProgramRun {
     ProgramRun() { files.files["crime.dat"] = SampleCatalogue(); }
 
     tumsvaldis::testing::MemoryStore files;
     QueuedRandom random;
-    FakeProcesses processes;
+    FakeHelp help;
     int ends = 0;
-    WindowShell shell {random, files, [this] { ++ends; },
-        [this](const QString& program, const QStringList& arguments) {
-            return processes.Start(program, arguments);
-        }};
+    WindowShell shell {random, files, [this] { ++ends; }, [this] { return help.Open(); }};
 };
 
 template <typename Widget = QWidget> Widget* Find(QWidget* window, const char* name)

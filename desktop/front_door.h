@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QLocalServer>
+#include <QObject>
+#include <QString>
+
+#include <functional>
+#include <unistd.h>
+
+namespace tumsvaldis::desktop {
+
+// Where a later start of the game in the same folder asks the running game to come to the front.
+// Its address belongs to the user and the folder and lies outside the file system, so that it
+// goes with the process that opened it.
+class FrontDoor final : public QObject {
+public:
+    // answer runs on every knock, once the event loop takes it in. Each user of the machine has a
+    // door of their own to every folder; this one is the given user's.
+    FrontDoor(const QString& folder, std::function<void()> answer, uid_t user = ::getuid());
+
+    bool IsOpen() const { return server_.isListening(); }
+
+private:
+    void LetIn();
+
+    QLocalServer server_;
+    std::function<void()> answer_;
+};
+
+// Asks the game running in the folder to come to the front; true once it has answered.
+// The abstract socket address of a user's door to a folder.
+QString FrontDoorAddress(const QString& folder, uid_t user);
+
+bool KnockOnFrontDoor(const QString& folder, uid_t user = ::getuid());
+
+} // namespace tumsvaldis::desktop

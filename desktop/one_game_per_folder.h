@@ -1,0 +1,37 @@
+#pragma once
+
+#include "desktop/folder_lock.h"
+#include "desktop/front_door.h"
+
+#include <QString>
+
+#include <functional>
+#include <memory>
+
+namespace tumsvaldis::desktop {
+
+// The leader record of a folder is read when a game starts and written when it ends, so two
+// programs playing in one folder would overwrite each other's record. The first program started
+// in a folder holds it until it ends; a later start hands the player over to that one.
+class OneGamePerFolder final {
+public:
+    explicit OneGamePerFolder(const QString& folder);
+
+    // True when this program may play here: it holds the folder, or the folder cannot be locked.
+    bool MayPlay() const { return lock_.Result() != FolderLock::Outcome::HeldElsewhere; }
+
+    // What a later start in the folder gets from this program: its windows to the front.
+    void AnswerKnocksWith(std::function<void()> bringToFront);
+
+    // For a program that may not play: asks the game running in the folder to come to the front,
+    // or where that cannot be done, tells the player that it is running.
+    void HandOver() const;
+
+private:
+    QString folder_;
+    FolderLock lock_;
+    std::function<void()> bringToFront_;
+    std::unique_ptr<FrontDoor> door_;
+};
+
+} // namespace tumsvaldis::desktop

@@ -1,0 +1,144 @@
+#include "ui/windows/about_box.h"
+
+#include "build_record.h"
+#include "controls/saved_settings.h"
+#include "controls/xlinklabel.h"
+#include "ui/artwork/about_banner.h"
+#include "ui/artwork/artwork.h"
+#include "ui/look/buttons.h"
+#include "ui/look/look.h"
+
+#include <QCloseEvent>
+#include <QLabel>
+#include <QPushButton>
+
+#include <array>
+
+namespace tumsvaldis::ui {
+
+namespace {
+
+struct LinkPlace {
+    const char* name = nullptr;
+    QRect rect;
+};
+
+QString Text(std::string_view text)
+{
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+enum class Sizing { ToText, Fixed };
+
+// An opaque label in the window's colours.
+QLabel* AddLabel(QWidget* box, const char* name, const QString& text, const QRect& rect, const QFont& font,
+    Sizing sizing = Sizing::ToText)
+{
+    auto* label = new QLabel(text, box);
+    label->setObjectName(QString::fromLatin1(name));
+    label->setTextFormat(Qt::PlainText);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    label->setAutoFillBackground(true);
+    label->setFont(font);
+    label->setGeometry(rect);
+    if (sizing == Sizing::ToText) {
+        label->adjustSize();
+    } else {
+        label->setWordWrap(true);
+    }
+    return label;
+}
+
+// The window's own font and colours, which a link label takes unless its settings say otherwise.
+controls::Ambient LinkAmbient()
+{
+    constexpr int kBaltic = 186;
+    constexpr int kRegular = 400;
+    return {{"Courier New", 8.25, kRegular, false, false, false, kBaltic},
+        controls::system_colour::kButtonFace, controls::system_colour::kButtonText};
+}
+
+// Line1: one pixel in the window-text colour.
+void AddLine(QWidget* box, const QRect& rect)
+{
+    auto* line = new QWidget(box);
+    line->setObjectName(QStringLiteral("Line1"));
+    QPalette palette = line->palette();
+    palette.setColor(QPalette::Window, palette.color(QPalette::WindowText));
+    line->setPalette(palette);
+    line->setAutoFillBackground(true);
+    line->setGeometry(rect);
+}
+
+} // namespace
+
+AboutBox::AboutBox()
+    : QWidget(nullptr, kToolWindow)
+{
+    setObjectName(QStringLiteral("frmPar"));
+    setWindowTitle(QStringLiteral("Par programmu"));
+    setFixedSize(Px(4200), Px(3000));
+    UseButtonFace(*this);
+
+    auto* banner = new AboutBanner(Text(build_record::kAuthorName), this);
+    banner->move(Px(120), Px(120));
+    AddLabel(this, "SName", QStringLiteral("<Nosaukums> + <versija>"), TwipsRect(120, 1080, 3795, 330),
+        GameFont(TextSize::Large));
+    AddLabel(this, "Label2", QStringLiteral("Autors:"), TwipsRect(120, 1440, 735, 210),
+        RegularGameFont(TextSize::Small));
+    AddLabel(this, "Label1", Text(build_record::kAuthorName), TwipsRect(960, 1440, 1470, 210),
+        GameFont(TextSize::Small));
+    AddLabel(this, "Label3", QStringLiteral("e-mail:"), TwipsRect(120, 1680, 735, 210),
+        RegularGameFont(TextSize::Small));
+    AddLabel(this, "Label4", QStringLiteral("Web:"), TwipsRect(120, 1920, 420, 210),
+        RegularGameFont(TextSize::Small));
+    AddLinks();
+    AddLabel(this, "SComments", QStringLiteral("<Programmas komentārs>"), TwipsRect(120, 2280, 2775, 615),
+        RegularGameFont(TextSize::Small), Sizing::Fixed);
+    AddLine(this, QRect(Px(120), Px(2280), Px(4080) - Px(120) + 1, 1));
+
+    QPushButton* command1 = MakeButton(QStringLiteral("&Labi"), this);
+    command1->setObjectName(QStringLiteral("Command1"));
+    command1->setFont(RegularGameFont(TextSize::Small));
+    command1->setGeometry(TwipsRect(3000, 2520, 1095, 375));
+    connect(command1, &QPushButton::clicked, this, &AboutBox::unloadRequested);
+
+    Load();
+    CentreOn(*this, nullptr);
+}
+
+void AboutBox::closeEvent(QCloseEvent* event)
+{
+    emit unloadRequested();
+    event->ignore();
+}
+
+// Each link label is created from the window's saved settings.
+void AboutBox::AddLinks()
+{
+    const auto settings = controls::SavedSettings::Parse(build_record::kAboutBoxSettings);
+    const std::array links {LinkPlace {"XLinkLabel1", TwipsRect(960, 1680, 2055, 255)},
+        LinkPlace {"XLinkLabel2", TwipsRect(960, 1920, 2055, 255)}};
+    for (const LinkPlace& place : links) {
+        auto* link = new controls::XLinkLabel(QString::fromLatin1(place.name), LinkAmbient(), this);
+        link->setGeometry(place.rect);
+        link->setCursor(HandCursor());
+        if (const controls::PropertyBag* saved = settings.Find(place.name)) {
+            link->Properties().Restore(*saved);
+        }
+    }
+}
+
+void AboutBox::Load()
+{
+    auto* name = findChild<QLabel*>(QStringLiteral("SName"));
+    name->setText(QStringLiteral("%1 %2.%3.%4")
+                      .arg(Text(build_record::kProductName))
+                      .arg(build_record::kMajor)
+                      .arg(build_record::kMinor)
+                      .arg(build_record::kRevision));
+    name->adjustSize();
+    findChild<QLabel*>(QStringLiteral("SComments"))->setText(Text(build_record::kComments));
+}
+
+} // namespace tumsvaldis::ui

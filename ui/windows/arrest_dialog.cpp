@@ -1,0 +1,62 @@
+#include "ui/windows/arrest_dialog.h"
+
+#include "ui/look/buttons.h"
+#include "ui/look/look.h"
+
+#include <QCloseEvent>
+#include <QFrame>
+#include <QLabel>
+#include <QPushButton>
+
+namespace tumsvaldis::ui {
+
+namespace {
+
+constexpr int kFrameTop = -85;
+
+} // namespace
+
+ArrestDialog::ArrestDialog(Career& career, const QWidget* owner)
+    : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint)
+    , career_(career)
+{
+    setObjectName(QStringLiteral("frmMents"));
+    setWindowTitle(QStringLiteral("Form1"));
+    // The caption is never seen; a screen reader opening the dialog reads out the question.
+    setAccessibleDescription(QString::fromStdString(career_.BribeQuestion()));
+    setFixedSize(Px(4440), Px(2190));
+
+    auto* frame1 = new QFrame(this);
+    frame1->setObjectName(QStringLiteral("Frame1"));
+    frame1->setFrameStyle(QFrame::Box | QFrame::Sunken);
+    // The frame's outline is the dialog's only border, so it runs along the window's edges; the
+    // controls inside keep their places from a frame drawn a little above the window's top.
+    frame1->setGeometry(rect());
+
+    auto* lblText = new QLabel(QString::fromStdString(career_.BribeQuestion()), frame1);
+    lblText->setObjectName(QStringLiteral("lblText"));
+    lblText->setTextFormat(Qt::PlainText);
+    lblText->setWordWrap(true);
+    lblText->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    lblText->setFont(GameFont(TextSize::Medium));
+    lblText->setGeometry(TwipsRect(240, 240 + kFrameTop, 3975, 1215));
+
+    QPushButton* cmdYes = MakeButton(QStringLiteral("&Jā sapiķošu"), frame1);
+    cmdYes->setObjectName(QStringLiteral("cmdYes"));
+    cmdYes->setFont(GameFont(TextSize::Normal));
+    cmdYes->setGeometry(TwipsRect(360, 1560 + kFrameTop, 1695, 375));
+    cmdYes->setEnabled(career_.CanPayBribe());
+    connect(cmdYes, &QPushButton::clicked, this, [this] { career_.PayBribe(); });
+
+    QPushButton* cmdNo = MakeButton(QStringLiteral("&Fu*k off"), frame1);
+    cmdNo->setObjectName(QStringLiteral("cmdNo"));
+    cmdNo->setFont(GameFont(TextSize::Normal));
+    cmdNo->setGeometry(TwipsRect(2400, 1560 + kFrameTop, 1695, 375));
+    connect(cmdNo, &QPushButton::clicked, this, [this] { career_.RefuseBribe(); });
+
+    CentreOn(*this, owner);
+}
+
+void ArrestDialog::closeEvent(QCloseEvent* event) { event->ignore(); }
+
+} // namespace tumsvaldis::ui

@@ -1,0 +1,312 @@
+#include "ui/windows/main_window.h"
+
+#include "game/career_rules.h"
+#include "ui/artwork/artwork.h"
+#include "ui/look/buttons.h"
+#include "ui/look/look.h"
+#include "ui/look/picture_panel.h"
+#include "ui/windows/message_box.h"
+
+#include <QApplication>
+#include <QButtonGroup>
+#include <QCloseEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+
+namespace tumsvaldis::ui {
+
+namespace {
+
+const QColor kBlack {0, 0, 0};
+const QColor kNavy {0, 0, 64};
+const QColor kDarkRed {128, 0, 0};
+const QColor kDarkGreen {0, 64, 0};
+
+// A label on a picture panel, sized to its text, on the panel's paper; a centred one keeps the
+// centre it was drawn with. A label that shows a value of the game says in its description what
+// the value means; its name stays its text.
+struct LabelLook {
+    const char* name = nullptr;
+    const char* text = nullptr;
+    int left = 0;
+    int top = 0;
+    int width = 0;
+    int height = 0;
+    TextSize size = TextSize::Normal;
+    QColor colour = kBlack;
+    const char* description = nullptr;
+    bool italic = false;
+    Qt::Alignment alignment = Qt::AlignLeft;
+};
+
+const std::array kPlayerCardLabels {
+    LabelLook {"Label7", "Šodien ir:", 120, 810, 1200, 240},
+    LabelLook {"lblDate", "<Datums>", 120, 1080, 960, 240, TextSize::Normal, kDarkRed, "Šodienas datums"},
+    LabelLook {"Label8", "Vārds:", 120, 1650, 720, 240},
+    LabelLook {"lblVards", "<Vards>", 1200, 1650, 840, 240, TextSize::Normal, kBlack, "Spēlētāja vārds"},
+    LabelLook {"Label9", "Vecums:", 120, 2220, 840, 240},
+    LabelLook {"lblVecums", "<Vecums>", 1200, 2220, 960, 240, TextSize::Normal, kBlack, "Spēlētāja vecums"},
+    LabelLook {"Label10", "Kļička:", 120, 2790, 840, 240},
+    LabelLook {"lblKlicka", "<Klicka>", 1200, 2790, 960, 240, TextSize::Normal, kBlack, "Spēlētāja kļička"},
+    LabelLook {"Label4", "Reitings:", 120, 3375, 1080, 240},
+    LabelLook {"lblReitings", "0", 1200, 3375, 120, 240, TextSize::Normal, kNavy, "Spēlētāja reitings"},
+    LabelLook {"Label5", "Statuss:", 120, 3945, 960, 240},
+    LabelLook {
+        "lblStatuss", "<Statuss>", 1200, 3945, 1080, 240, TextSize::Normal, kDarkGreen, "Spēlētāja statuss"},
+    LabelLook {"Label6", "Navars:", 120, 4520, 840, 240},
+    LabelLook {"lblNavars", "0", 1200, 4515, 120, 240, TextSize::Normal, kNavy, "Spēlētāja navars"},
+    LabelLook {"lblDiena", "Diena * no 365", 120, 5320, 2310, 330, TextSize::Large, kBlack, "Sezonas diena"},
+};
+
+const std::array kOfferPanelLabels {
+    LabelLook {"Label2", "Reitings:", 360, 5835, 2160, 465, TextSize::Huge},
+    LabelLook {"lblReit", "000", 2640, 5840, 720, 465, TextSize::Huge, kNavy, "Piedāvājuma reitings"},
+    LabelLook {"Label3", "Risks(%):", 360, 6405, 2160, 465, TextSize::Huge},
+    LabelLook {"lblRisk", "000", 2640, 6400, 720, 465, TextSize::Huge, kNavy, "Risks procentos"},
+    LabelLook {"Label1", "Navars:", 360, 6975, 1680, 465, TextSize::Huge},
+    LabelLook {"lblNav", "000", 2640, 6970, 720, 465, TextSize::Huge, kNavy, "Piedāvājuma navars"},
+    LabelLook {"Label11", "Līderis:", 4650, 6200, 1320, 330, TextSize::Large},
+    LabelLook {"lblBoss", "<boss>", 4860, 6480, 900, 285, TextSize::Medium, kDarkGreen, "Līdera kļička", true,
+        Qt::AlignHCenter},
+    LabelLook {"Label12", "Reitings:", 4680, 6800, 1080, 240},
+    LabelLook {"lblPunkti", "<punkti>", 4710, 7050, 1200, 285, TextSize::Medium, kDarkRed, "Līdera reitings",
+        true, Qt::AlignHCenter},
+};
+
+constexpr std::array kOptionTops {1650, 2200, 2780, 3360, 3930, 4490, 5070};
+
+void SetTextColour(QWidget* widget, const QColor& colour)
+{
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::WindowText, colour);
+    widget->setPalette(palette);
+}
+
+// A centred label keeps the x of its centre in this property, to grow and shrink about it.
+constexpr const char* kCentre = "centreX";
+
+void FitToText(QLabel* label)
+{
+    label->adjustSize();
+    const QVariant centre = label->property(kCentre);
+    if (centre.isValid()) {
+        label->move(centre.toInt() - label->width() / 2, label->y());
+    }
+}
+
+void ShowText(QLabel* label, const std::string& text)
+{
+    label->setText(QString::fromStdString(text));
+    FitToText(label);
+}
+
+QLabel* AddLabel(PicturePanel* panel, const LabelLook& look)
+{
+    auto* label = new QLabel(QString::fromUtf8(look.text), panel);
+    label->setObjectName(QString::fromLatin1(look.name));
+    label->setTextFormat(Qt::PlainText);
+    label->setFont(GameFont(look.size, look.italic));
+    label->setAlignment(look.alignment | Qt::AlignTop);
+    SetTextColour(label, look.colour);
+    if (look.description != nullptr) {
+        label->setAccessibleDescription(QString::fromUtf8(look.description));
+    }
+    panel->Place(label, look.left, look.top, look.width, look.height);
+    if (look.alignment.testFlag(Qt::AlignHCenter)) {
+        label->setProperty(kCentre, label->x() + label->width() / 2);
+    }
+    FitToText(label);
+    return label;
+}
+
+template <typename Looks> void AddLabels(PicturePanel* panel, const Looks& looks)
+{
+    for (const LabelLook& look : looks) {
+        AddLabel(panel, look);
+    }
+}
+
+std::string AsText(const std::string& text) { return text; }
+
+std::string AsText(int number) { return std::to_string(number); }
+
+// Keeps the label showing the field's value.
+template <typename T> void Show(const Field<T>& field, QLabel* label)
+{
+    field.Watch([label](const T& value) { ShowText(label, AsText(value)); });
+}
+
+} // namespace
+
+MainWindow::MainWindow(Career& career, std::function<bool()> openHelp)
+    : career_(career)
+    , openHelp_(std::move(openHelp))
+{
+    setObjectName(QStringLiteral("frmMain"));
+    setWindowTitle(QStringLiteral("Tumsvaldis"));
+    setWindowIcon(WindowIcon());
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+        | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+    setFixedSize(Px(10635), Px(7935));
+    UseButtonFace(*this);
+
+    BuildPlayerCard();
+    BuildOfferPanel();
+    BuildButtons();
+    BuildTabOrder();
+    ShowRecord();
+}
+
+void MainWindow::closeEvent(QCloseEvent* event)
+{
+    event->ignore();
+    emit unloadRequested();
+}
+
+void MainWindow::BuildPlayerCard()
+{
+    picSmall_ = new PicturePanel(&PlayerCardPicture, this);
+    picSmall_->setObjectName(QStringLiteral("picSmall"));
+    picSmall_->move(Px(120), Px(120));
+    AddLabels(picSmall_, kPlayerCardLabels);
+    for (const int y : {1350, 3060, 5050}) {
+        picSmall_->AddLine({0, y}, {3450, y}, 2);
+    }
+}
+
+void MainWindow::BuildOfferPanel()
+{
+    picBig_ = new PicturePanel(&OfferPanelPicture, this);
+    picBig_->setObjectName(QStringLiteral("picBig"));
+    picBig_->move(Px(4080), Px(120));
+
+    QLabel* heading = AddLabel(picBig_,
+        LabelLook {"lblCapt", "Izvēlies noziegumu!", 960, 710, 4575, 465, TextSize::Huge, kBlack, nullptr,
+            false, Qt::AlignHCenter});
+    SetTextColour(heading, palette().color(QPalette::ButtonText));
+
+    optNoz_ = new QButtonGroup(this);
+    for (int index = 0; index < static_cast<int>(options_.size()); ++index) {
+        auto* option = new QRadioButton(QStringLiteral("<noziegums>"), picBig_);
+        option->setObjectName(QStringLiteral("optNoz%1").arg(index));
+        option->setFont(GameFont(TextSize::Normal));
+        option->setCursor(HandCursor());
+        option->setAutoFillBackground(true);
+        option->setBackgroundRole(QPalette::Base);
+        SetTextColour(option, kBlack);
+        picBig_->Place(option, 360, kOptionTops.at(index), 5655, 255);
+        optNoz_->addButton(option, index);
+        options_.at(index) = option;
+    }
+    // Queued, so that the change of option has been answered before a selection that ends the
+    // season opens its message box: an accessibility client that toggled the option would
+    // otherwise wait for its reply until the player closes that box. By then the option checked
+    // may have moved on, and the one checked now is the selection.
+    connect(
+        optNoz_, &QButtonGroup::idToggled, this,
+        [this](int /*index*/, bool checked) {
+            if (checked) {
+                career_.SelectCrime(optNoz_->checkedId());
+            }
+        },
+        Qt::QueuedConnection);
+
+    AddLabels(picBig_, kOfferPanelLabels);
+    picBig_->AddLine({0, 5610}, {6000, 5610}, 3);
+    picBig_->AddLine({4320, 5910}, {6000, 5910}, 2);
+    picBig_->AddLine({4320, 5920}, {4320, 7320}, 2);
+}
+
+void MainWindow::BuildButtons()
+{
+    struct ButtonLook {
+        QPushButton** button = nullptr;
+        const char* name = nullptr;
+        const char* caption = nullptr;
+        QRect place;
+        TextSize size = TextSize::Normal;
+    };
+    const std::array looks {
+        ButtonLook {
+            &cmdGo_, "cmdGo", "&Izdarīt noziegumu!", TwipsRect(120, 6240, 3855, 615), TextSize::Larger},
+        ButtonLook {&cmdExit_, "cmdExit", "I&ziet", TwipsRect(360, 6960, 1575, 375), TextSize::Normal},
+        ButtonLook {&cmdAbout_, "cmdAbout", "&Par...", TwipsRect(840, 7440, 1095, 375), TextSize::Normal},
+        ButtonLook {&cmdBest_, "cmdBest", "&Killer", TwipsRect(2160, 6960, 1575, 375), TextSize::Normal},
+        ButtonLook {&cmdNew_, "cmdNew", "&Jauna spēle", TwipsRect(2160, 7440, 1575, 375), TextSize::Normal},
+        ButtonLook {&cmdHelp_, "cmdHelp", "?", TwipsRect(360, 7440, 375, 375), TextSize::Normal},
+    };
+    for (const ButtonLook& look : looks) {
+        QPushButton* button = MakeButton(QString::fromUtf8(look.caption), this);
+        button->setObjectName(QString::fromLatin1(look.name));
+        button->setFont(GameFont(look.size));
+        button->setGeometry(look.place);
+        *look.button = button;
+    }
+    connect(cmdGo_, &QPushButton::clicked, this, [this] { career_.CommitCrime(); });
+    connect(cmdBest_, &QPushButton::clicked, this, [this] { career_.RemoveLeader(); });
+    connect(cmdNew_, &QPushButton::clicked, this, &MainWindow::newGameRequested);
+    connect(cmdExit_, &QPushButton::clicked, this, &MainWindow::exitRequested);
+    connect(cmdAbout_, &QPushButton::clicked, this, &MainWindow::aboutRequested);
+    connect(cmdHelp_, &QPushButton::clicked, this, &MainWindow::OpenHelp);
+}
+
+void MainWindow::BuildTabOrder()
+{
+    std::vector<QWidget*> order(options_.begin(), options_.end());
+    order.insert(order.end(), {cmdGo_, cmdExit_, cmdAbout_, cmdBest_, cmdNew_, cmdHelp_});
+    for (std::size_t index = 1; index < order.size(); ++index) {
+        setTabOrder(order.at(index - 1), order.at(index));
+    }
+}
+
+void MainWindow::ShowRecord()
+{
+    const CareerState& state = career_.State();
+    Show(state.Vards, Label("lblVards"));
+    Show(state.Vecums, Label("lblVecums"));
+    Show(state.Klicka, Label("lblKlicka"));
+    Show(state.Statuss, Label("lblStatuss"));
+    Show(state.Boss, Label("lblBoss"));
+    Show(state.Punkti, Label("lblPunkti"));
+    Show(state.Datums, Label("lblDate"));
+    Show(state.Reitings, Label("lblReitings"));
+    Show(state.Navars, Label("lblNavars"));
+    Show(state.Risk, Label("lblRisk"));
+    Show(state.Reit, Label("lblReit"));
+    Show(state.Nav, Label("lblNav"));
+    QLabel* dayLine = Label("lblDiena");
+    state.Diena.Watch([dayLine](int diena) { ShowText(dayLine, DayLine(diena)); });
+    state.Crimes.Watch([this](const std::vector<std::string>& crimes) { ShowCrimes(crimes); });
+    state.Selected.Watch([this](int index) { ShowSelection(index); });
+}
+
+void MainWindow::ShowCrimes(const std::vector<std::string>& crimes)
+{
+    for (std::size_t index = 0; index < options_.size(); ++index) {
+        options_.at(index)->setText(QString::fromStdString(crimes.at(index + 1)));
+    }
+}
+
+// The keyboard focus follows the selection within the crime list, also when the selection was
+// made without it (by a screen reader), so that Tab and the arrow keys go on from there.
+void MainWindow::ShowSelection(int index)
+{
+    QRadioButton* selected = options_.at(index);
+    selected->setChecked(true);
+    if (optNoz_->buttons().contains(QApplication::focusWidget())) {
+        selected->setFocus();
+    }
+}
+
+void MainWindow::OpenHelp()
+{
+    if (!openHelp_()) {
+        TellPlayer(
+            this, MessageIcon::Error, QStringLiteral("Kļūda atverot palīga failu!"), QStringLiteral("Kļūda"));
+    }
+}
+
+QLabel* MainWindow::Label(const char* name) const { return findChild<QLabel*>(QString::fromLatin1(name)); }
+
+} // namespace tumsvaldis::ui

@@ -1,0 +1,80 @@
+#include "ui/windows/message_box.h"
+
+#include <QGridLayout>
+#include <QMessageBox>
+#include <QPointer>
+#include <QPushButton>
+#include <QSpacerItem>
+
+namespace tumsvaldis::ui {
+
+namespace {
+
+QMessageBox::Icon BoxIcon(MessageIcon icon)
+{
+    switch (icon) {
+    case MessageIcon::Information:
+        return QMessageBox::Information;
+    case MessageIcon::Error:
+        return QMessageBox::Critical;
+    case MessageIcon::Warning:
+        return QMessageBox::Warning;
+    }
+    return QMessageBox::NoIcon;
+}
+
+constexpr int kUnanswered = -1;
+
+// Room for the title bar's own icon and buttons beside the title.
+constexpr int kTitleBarRoom = 120;
+
+// A message box sizes itself to its text alone; a short text under a long title would get a
+// title bar too narrow to show the title.
+void MakeRoomForTitle(QMessageBox& box)
+{
+    auto* grid = qobject_cast<QGridLayout*>(box.layout());
+    if (grid == nullptr) {
+        return;
+    }
+    const int width = box.fontMetrics().horizontalAdvance(box.windowTitle()) + kTitleBarRoom;
+    grid->addItem(new QSpacerItem(width, 0, QSizePolicy::Minimum, QSizePolicy::Expanding), grid->rowCount(),
+        0, 1, grid->columnCount());
+}
+
+// Shows the box until the player answers and returns the place of the button pressed. The box is
+// a child of its parent window: should that window go while the box waits, the box goes with it
+// and counts as unanswered.
+int Answer(QMessageBox* box)
+{
+    const QPointer<QMessageBox> waiting(box);
+    box->setTextFormat(Qt::PlainText);
+    MakeRoomForTitle(*box);
+    box->exec();
+    if (waiting.isNull()) {
+        return kUnanswered;
+    }
+    const int answer = static_cast<int>(box->buttons().indexOf(box->clickedButton()));
+    delete box;
+    return answer;
+}
+
+} // namespace
+
+void TellPlayer(QWidget* parent, MessageIcon icon, const QString& text, const QString& title)
+{
+    auto* box = new QMessageBox(BoxIcon(icon), title, text, QMessageBox::NoButton, parent);
+    box->addButton(QStringLiteral("Labi"), QMessageBox::AcceptRole);
+    Answer(box);
+}
+
+bool AskPlayer(QWidget* parent, const QString& text, const QString& title)
+{
+    auto* box = new QMessageBox(QMessageBox::NoIcon, title, text, QMessageBox::NoButton, parent);
+    // Neither answer has a rejecting role, so Escape and the close box answer nothing: the player
+    // has to choose.
+    box->setDefaultButton(box->addButton(QStringLiteral("&Jā"), QMessageBox::ActionRole));
+    box->addButton(QStringLiteral("&Nē"), QMessageBox::ActionRole);
+    return Answer(box) == 0;
+}
+
+} // namespace tumsvaldis::ui

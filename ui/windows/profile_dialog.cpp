@@ -1,0 +1,194 @@
+#include "ui/windows/profile_dialog.h"
+
+#include "ui/look/buttons.h"
+#include "ui/look/look.h"
+#include "ui/windows/box_filters.h"
+
+#include <QCloseEvent>
+#include <QFocusEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include <algorithm>
+#include <array>
+
+namespace tumsvaldis::ui {
+
+namespace {
+
+constexpr int kNameLength = 10;
+constexpr int kAgeLength = 3;
+constexpr int kNickLength = 10;
+constexpr int kTimer1Interval = 100; // milliseconds
+
+// Selects a box's whole text when the focus moves into it. A click places the cursor after the
+// focus has arrived, so then the selection waits until the click is done. The focus coming back
+// with the window or from the box's own menu leaves the selection as the player left it.
+class SelectAllOnFocus final : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() != QEvent::FocusIn) {
+            return false;
+        }
+        auto* box = static_cast<QLineEdit*>(watched);
+        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+        if (reason == Qt::MouseFocusReason) {
+            QTimer::singleShot(0, box, &QLineEdit::selectAll);
+        } else if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason) {
+            box->selectAll();
+        }
+        return false;
+    }
+};
+
+QLineEdit* AddBox(
+    QWidget* window, const QString& name, const QString& accessibleName, int maxLength, const QRect& rect)
+{
+    auto* box = new QLineEdit(window);
+    box->setObjectName(name);
+    box->setAccessibleName(accessibleName);
+    box->setMaxLength(maxLength);
+    box->setFont(GameFont(TextSize::Normal));
+    box->setGeometry(rect);
+    box->installEventFilter(new SelectAllOnFocus(box));
+    return box;
+}
+
+void AddLabel(QWidget* window, const QString& name, const QString& text, const QRect& rect, QLineEdit* box)
+{
+    auto* label = new QLabel(text, window);
+    label->setObjectName(name);
+    label->setTextFormat(Qt::PlainText);
+    label->setAlignment(Qt::AlignRight | Qt::AlignTop);
+    label->setFont(GameFont(TextSize::Normal));
+    label->setGeometry(rect);
+    label->setBuddy(box);
+}
+
+QPushButton* AddButton(QWidget* window, const QString& name, const QString& caption, const QRect& rect)
+{
+    QPushButton* button = MakeButton(caption, window);
+    button->setObjectName(name);
+    button->setFont(GameFont(TextSize::Normal));
+    button->setGeometry(rect);
+    return button;
+}
+
+// Writes a box's filtered text back. That changes the box again, and the second pass of its
+// filter finds nothing more to change.
+void Rewrite(QLineEdit* box, const QString& filtered)
+{
+    if (filtered != box->text()) {
+        box->setText(filtered);
+    }
+}
+
+} // namespace
+
+ProfileDialog::ProfileDialog(FileStore& files, const QWidget* owner)
+    : QWidget(nullptr, kToolWindow)
+    , files_(files)
+    , txtName_(AddBox(this, QStringLiteral("txtName"), QStringLiteral("Vārds"), kNameLength,
+          TwipsRect(1080, 240, 1815, 285)))
+    , txtAge_(AddBox(this, QStringLiteral("txtAge"), QStringLiteral("Vecums"), kAgeLength,
+          TwipsRect(1080, 600, 1815, 285)))
+    , txtNick_(AddBox(this, QStringLiteral("txtNick"), QStringLiteral("Kļička"), kNickLength,
+          TwipsRect(1080, 960, 1815, 285)))
+    , cmdGo_(AddButton(
+          this, QStringLiteral("cmdGo"), QStringLiteral("&Gatavs"), TwipsRect(240, 1440, 1935, 375)))
+    , command1_(
+          AddButton(this, QStringLiteral("Command1"), QStringLiteral("&X"), TwipsRect(2400, 1440, 495, 375)))
+{
+    setObjectName(QStringLiteral("frmUser"));
+    setWindowTitle(QStringLiteral("Kriminālā subjekta informācija"));
+    setFixedSize(Px(3135), Px(1965));
+    UseButtonFace(*this);
+
+    AddLabel(
+        this, QStringLiteral("Label1"), QStringLiteral("Vārds:"), TwipsRect(360, 240, 720, 240), txtName_);
+    AddLabel(
+        this, QStringLiteral("Label2"), QStringLiteral("Vecums:"), TwipsRect(240, 600, 840, 240), txtAge_);
+    AddLabel(
+        this, QStringLiteral("Label3"), QStringLiteral("Kļička:"), TwipsRect(240, 960, 840, 240), txtNick_);
+    setTabOrder(txtName_, txtAge_);
+    setTabOrder(txtAge_, txtNick_);
+    setTabOrder(txtNick_, cmdGo_);
+    setTabOrder(cmdGo_, command1_);
+    cmdGo_->setEnabled(false);
+
+    connect(txtName_, &QLineEdit::textChanged, this, [this] { KeepPrintable(txtName_); });
+    connect(txtName_, &QLineEdit::textChanged, this, &ProfileDialog::ApplyReadyRule);
+    connect(txtAge_, &QLineEdit::textChanged, this, &ProfileDialog::FilterAge);
+    connect(txtAge_, &QLineEdit::textChanged, this, &ProfileDialog::ApplyReadyRule);
+    connect(txtNick_, &QLineEdit::textChanged, this, [this] { KeepPrintable(txtNick_); });
+    connect(txtNick_, &QLineEdit::textChanged, this, &ProfileDialog::ApplyReadyRule);
+    connect(cmdGo_, &QPushButton::clicked, this, &ProfileDialog::SaveProfile);
+    connect(command1_, &QPushButton::clicked, this, [this] {
+        EndPreviousGame();
+        emit exitRequested();
+    });
+    connect(&timer1_, &QTimer::timeout, this, &ProfileDialog::previousGameEnds);
+
+    timer1_.setSingleShot(true);
+    timer1_.start(kTimer1Interval);
+    ReadProfile();
+    txtName_->setFocus();
+    txtName_->selectAll();
+    CentreOn(*this, owner);
+}
+
+void ProfileDialog::closeEvent(QCloseEvent* event)
+{
+    EndPreviousGame();
+    emit unloadRequested();
+    event->ignore();
+}
+
+// A single-shot timer is no longer active when it ticks, so an active Timer1 means the previous game
+// has not been ended yet.
+void ProfileDialog::EndPreviousGame()
+{
+    if (!timer1_.isActive()) {
+        return;
+    }
+    timer1_.stop();
+    emit previousGameEnds();
+}
+
+void ProfileDialog::SaveProfile()
+{
+    EndPreviousGame();
+    const Profile profile {
+        txtName_->text().toStdString(), txtAge_->text().toStdString(), txtNick_->text().toStdString()};
+    emit newGameStarts(profile);
+    // Without the file the next game just starts with empty boxes.
+    WriteProfile(files_, profile);
+    emit unloadRequested();
+}
+
+void ProfileDialog::ReadProfile()
+{
+    const std::vector<std::string> lines = ReadProfileLines(files_);
+    const std::array<QLineEdit*, 3> boxes {txtName_, txtAge_, txtNick_};
+    const std::size_t count = std::min(lines.size(), boxes.size());
+    for (std::size_t i = 0; i < count; ++i) {
+        boxes.at(i)->setText(QString::fromStdString(lines.at(i)));
+    }
+}
+
+void ProfileDialog::FilterAge() { Rewrite(txtAge_, StandardAgeText(txtAge_->text(), QLocale::system())); }
+
+void ProfileDialog::KeepPrintable(QLineEdit* box) { Rewrite(box, PrintableText(box->text())); }
+
+void ProfileDialog::ApplyReadyRule()
+{
+    cmdGo_->setEnabled(
+        !txtName_->text().isEmpty() && !txtAge_->text().isEmpty() && !txtNick_->text().isEmpty());
+}
+
+} // namespace tumsvaldis::ui
