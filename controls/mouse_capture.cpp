@@ -8,9 +8,10 @@ namespace tumsvaldis::controls {
 
 MouseCapture& MouseCapture::Instance()
 {
-    QCoreApplication* program = QCoreApplication::instance();
-    auto* capture = program->findChild<MouseCapture*>(QString(), Qt::FindDirectChildrenOnly);
+    // A child of the program object, so it goes with it, and the next program object gets its own.
+    static QPointer<MouseCapture> capture;
     if (capture == nullptr) {
+        QCoreApplication* program = QCoreApplication::instance();
         capture = new MouseCapture;
         capture->setParent(program);
         // The program's windows see every pointer movement over them before their widgets do.

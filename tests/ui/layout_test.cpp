@@ -117,7 +117,8 @@ private slots:
         const int inset = on == On::Panel ? 1 : 0;
 
         const QPoint drawn(inset + twips.x() / 15, inset + twips.y() / 15);
-        if (control->property("centreX").isValid()) {
+        auto* label = qobject_cast<QLabel*>(control);
+        if (label != nullptr && label->alignment().testFlag(Qt::AlignHCenter)) {
             // A centred label grows and shrinks with its text about the centre it was drawn with.
             QCOMPARE(control->x() + control->width() / 2, drawn.x() + twips.width() / 15 / 2);
             QCOMPARE(control->y(), drawn.y());

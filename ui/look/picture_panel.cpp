@@ -28,9 +28,14 @@ void PicturePanel::AddLine(QPoint fromTwips, QPoint toTwips, int widthPixels)
     update();
 }
 
+QRect PicturePanel::Room(int left, int top, int width, int height) const
+{
+    return {Inner({left, top}), QSize(Px(width), Px(height))};
+}
+
 void PicturePanel::Place(QWidget* child, int left, int top, int width, int height) const
 {
-    child->setGeometry(QRect(Inner({left, top}), QSize(Px(width), Px(height))));
+    child->setGeometry(Room(left, top, width, height));
 }
 
 void PicturePanel::paintEvent(QPaintEvent* /*event*/)

@@ -20,6 +20,8 @@ public:
 
     // A black line between two points given in twips from the inner corner.
     void AddLine(QPoint fromTwips, QPoint toTwips, int widthPixels);
+    // A child's place, given in twips from the inner corner, in pixels of the panel.
+    QRect Room(int left, int top, int width, int height) const;
     void Place(QWidget* child, int left, int top, int width, int height) const;
 
 protected:

@@ -6,6 +6,7 @@
 #include "ui/artwork/about_banner.h"
 #include "ui/artwork/artwork.h"
 #include "ui/look/buttons.h"
+#include "ui/look/labels.h"
 #include "ui/look/look.h"
 
 #include <QCloseEvent>
@@ -28,25 +29,12 @@ QString Text(std::string_view text)
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-enum class Sizing { ToText, Fixed };
-
 // An opaque label in the window's colours.
 QLabel* AddLabel(QWidget* box, const char* name, const QString& text, const QRect& rect, const QFont& font,
-    Sizing sizing = Sizing::ToText)
+    LabelSizing sizing = LabelSizing::ToText)
 {
-    auto* label = new QLabel(text, box);
-    label->setObjectName(QString::fromLatin1(name));
-    label->setTextFormat(Qt::PlainText);
-    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    label->setAutoFillBackground(true);
-    label->setFont(font);
-    label->setGeometry(rect);
-    if (sizing == Sizing::ToText) {
-        label->adjustSize();
-    } else {
-        label->setWordWrap(true);
-    }
-    return label;
+    return MakeLabel(
+        box, QString::fromLatin1(name), text, rect, {font, Qt::AlignLeft, sizing, QColor(), true});
 }
 
 // The window's own font and colours, which a link label takes unless its settings say otherwise.
@@ -82,8 +70,8 @@ AboutBox::AboutBox()
 
     auto* banner = new AboutBanner(Text(build_record::kAuthorName), this);
     banner->move(Px(120), Px(120));
-    AddLabel(this, "SName", QStringLiteral("<Nosaukums> + <versija>"), TwipsRect(120, 1080, 3795, 330),
-        GameFont(TextSize::Large));
+    sName_ = AddLabel(this, "SName", QStringLiteral("<Nosaukums> + <versija>"),
+        TwipsRect(120, 1080, 3795, 330), GameFont(TextSize::Large));
     AddLabel(this, "Label2", QStringLiteral("Autors:"), TwipsRect(120, 1440, 735, 210),
         RegularGameFont(TextSize::Small));
     AddLabel(this, "Label1", Text(build_record::kAuthorName), TwipsRect(960, 1440, 1470, 210),
@@ -93,8 +81,8 @@ AboutBox::AboutBox()
     AddLabel(this, "Label4", QStringLiteral("Web:"), TwipsRect(120, 1920, 420, 210),
         RegularGameFont(TextSize::Small));
     AddLinks();
-    AddLabel(this, "SComments", QStringLiteral("<Programmas komentārs>"), TwipsRect(120, 2280, 2775, 615),
-        RegularGameFont(TextSize::Small), Sizing::Fixed);
+    sComments_ = AddLabel(this, "SComments", QStringLiteral("<Programmas komentārs>"),
+        TwipsRect(120, 2280, 2775, 615), RegularGameFont(TextSize::Small), LabelSizing::Wrapped);
     AddLine(this, QRect(Px(120), Px(2280), Px(4080) - Px(120) + 1, 1));
 
     QPushButton* command1 = MakeButton(QStringLiteral("&Labi"), this);
@@ -131,14 +119,13 @@ void AboutBox::AddLinks()
 
 void AboutBox::Load()
 {
-    auto* name = findChild<QLabel*>(QStringLiteral("SName"));
-    name->setText(QStringLiteral("%1 %2.%3.%4")
-                      .arg(Text(build_record::kProductName))
-                      .arg(build_record::kMajor)
-                      .arg(build_record::kMinor)
-                      .arg(build_record::kRevision));
-    name->adjustSize();
-    findChild<QLabel*>(QStringLiteral("SComments"))->setText(Text(build_record::kComments));
+    ShowText(sName_,
+        QStringLiteral("%1 %2.%3.%4")
+            .arg(Text(build_record::kProductName))
+            .arg(build_record::kMajor)
+            .arg(build_record::kMinor)
+            .arg(build_record::kRevision));
+    ShowText(sComments_, Text(build_record::kComments));
 }
 
 } // namespace tumsvaldis::ui

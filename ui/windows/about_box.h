@@ -2,6 +2,8 @@
 
 #include <QWidget>
 
+class QLabel;
+
 namespace tumsvaldis::ui {
 
 // frmPar: the product with its version, the author with links to them, and a line on the game.
@@ -22,6 +24,9 @@ protected:
 private:
     void AddLinks();
     void Load();
+
+    QLabel* sName_ = nullptr;
+    QLabel* sComments_ = nullptr;
 };
 
 } // namespace tumsvaldis::ui

@@ -3,6 +3,7 @@
 #include "game/career_rules.h"
 #include "ui/artwork/artwork.h"
 #include "ui/look/buttons.h"
+#include "ui/look/labels.h"
 #include "ui/look/look.h"
 #include "ui/look/picture_panel.h"
 #include "ui/windows/message_box.h"
@@ -23,9 +24,27 @@ const QColor kNavy {0, 0, 64};
 const QColor kDarkRed {128, 0, 0};
 const QColor kDarkGreen {0, 64, 0};
 
-// A label on a picture panel, sized to its text, on the panel's paper; a centred one keeps the
-// centre it was drawn with. A label that shows a value of the game says in its description what
-// the value means; its name stays its text.
+std::string AsText(const std::string& text) { return text; }
+
+std::string AsText(int number) { return std::to_string(number); }
+
+// Binds a label to what it shows of the game; a label of fixed text has none.
+using Binding = void (*)(const CareerState& state, QLabel* label);
+
+// Keeps the label showing a field's value.
+template <auto field> void ShowField(const CareerState& state, QLabel* label)
+{
+    (state.*field).Watch([label](const auto& value) {
+        ShowText(label, QString::fromStdString(AsText(value)));
+    });
+}
+
+void ShowDayLine(const CareerState& state, QLabel* label)
+{
+    state.Diena.Watch([label](int diena) { ShowText(label, QString::fromStdString(DayLine(diena))); });
+}
+
+// A label on a picture panel, sized to its text, on the panel's paper, with what it shows.
 struct LabelLook {
     const char* name = nullptr;
     const char* text = nullptr;
@@ -36,42 +55,59 @@ struct LabelLook {
     TextSize size = TextSize::Normal;
     QColor colour = kBlack;
     const char* description = nullptr;
+    Binding binding = nullptr;
     bool italic = false;
     Qt::Alignment alignment = Qt::AlignLeft;
 };
 
 const std::array kPlayerCardLabels {
     LabelLook {"Label7", "Šodien ir:", 120, 810, 1200, 240},
-    LabelLook {"lblDate", "<Datums>", 120, 1080, 960, 240, TextSize::Normal, kDarkRed, "Šodienas datums"},
+    LabelLook {"lblDate", "<Datums>", 120, 1080, 960, 240, TextSize::Normal, kDarkRed, "Šodienas datums",
+        ShowField<&CareerState::Datums>},
     LabelLook {"Label8", "Vārds:", 120, 1650, 720, 240},
-    LabelLook {"lblVards", "<Vards>", 1200, 1650, 840, 240, TextSize::Normal, kBlack, "Spēlētāja vārds"},
+    LabelLook {"lblVards", "<Vards>", 1200, 1650, 840, 240, TextSize::Normal, kBlack, "Spēlētāja vārds",
+        ShowField<&CareerState::Vards>},
     LabelLook {"Label9", "Vecums:", 120, 2220, 840, 240},
-    LabelLook {"lblVecums", "<Vecums>", 1200, 2220, 960, 240, TextSize::Normal, kBlack, "Spēlētāja vecums"},
+    LabelLook {"lblVecums", "<Vecums>", 1200, 2220, 960, 240, TextSize::Normal, kBlack, "Spēlētāja vecums",
+        ShowField<&CareerState::Vecums>},
     LabelLook {"Label10", "Kļička:", 120, 2790, 840, 240},
-    LabelLook {"lblKlicka", "<Klicka>", 1200, 2790, 960, 240, TextSize::Normal, kBlack, "Spēlētāja kļička"},
+    LabelLook {"lblKlicka", "<Klicka>", 1200, 2790, 960, 240, TextSize::Normal, kBlack, "Spēlētāja kļička",
+        ShowField<&CareerState::Klicka>},
     LabelLook {"Label4", "Reitings:", 120, 3375, 1080, 240},
-    LabelLook {"lblReitings", "0", 1200, 3375, 120, 240, TextSize::Normal, kNavy, "Spēlētāja reitings"},
+    LabelLook {"lblReitings", "0", 1200, 3375, 120, 240, TextSize::Normal, kNavy, "Spēlētāja reitings",
+        ShowField<&CareerState::Reitings>},
     LabelLook {"Label5", "Statuss:", 120, 3945, 960, 240},
-    LabelLook {
-        "lblStatuss", "<Statuss>", 1200, 3945, 1080, 240, TextSize::Normal, kDarkGreen, "Spēlētāja statuss"},
+    LabelLook {"lblStatuss", "<Statuss>", 1200, 3945, 1080, 240, TextSize::Normal, kDarkGreen,
+        "Spēlētāja statuss", ShowField<&CareerState::Statuss>},
     LabelLook {"Label6", "Navars:", 120, 4520, 840, 240},
-    LabelLook {"lblNavars", "0", 1200, 4515, 120, 240, TextSize::Normal, kNavy, "Spēlētāja navars"},
-    LabelLook {"lblDiena", "Diena * no 365", 120, 5320, 2310, 330, TextSize::Large, kBlack, "Sezonas diena"},
+    LabelLook {"lblNavars", "0", 1200, 4515, 120, 240, TextSize::Normal, kNavy, "Spēlētāja navars",
+        ShowField<&CareerState::Navars>},
+    LabelLook {"lblDiena", "Diena * no 365", 120, 5320, 2310, 330, TextSize::Large, kBlack, "Sezonas diena",
+        ShowDayLine},
+};
+
+// Above the crime options, in the window's text colour.
+const std::array kOfferPanelHeading {
+    LabelLook {"lblCapt", "Izvēlies noziegumu!", 960, 710, 4575, 465, TextSize::Huge, QColor(), nullptr,
+        nullptr, false, Qt::AlignHCenter},
 };
 
 const std::array kOfferPanelLabels {
     LabelLook {"Label2", "Reitings:", 360, 5835, 2160, 465, TextSize::Huge},
-    LabelLook {"lblReit", "000", 2640, 5840, 720, 465, TextSize::Huge, kNavy, "Piedāvājuma reitings"},
+    LabelLook {"lblReit", "000", 2640, 5840, 720, 465, TextSize::Huge, kNavy, "Piedāvājuma reitings",
+        ShowField<&CareerState::Reit>},
     LabelLook {"Label3", "Risks(%):", 360, 6405, 2160, 465, TextSize::Huge},
-    LabelLook {"lblRisk", "000", 2640, 6400, 720, 465, TextSize::Huge, kNavy, "Risks procentos"},
+    LabelLook {"lblRisk", "000", 2640, 6400, 720, 465, TextSize::Huge, kNavy, "Risks procentos",
+        ShowField<&CareerState::Risk>},
     LabelLook {"Label1", "Navars:", 360, 6975, 1680, 465, TextSize::Huge},
-    LabelLook {"lblNav", "000", 2640, 6970, 720, 465, TextSize::Huge, kNavy, "Piedāvājuma navars"},
+    LabelLook {"lblNav", "000", 2640, 6970, 720, 465, TextSize::Huge, kNavy, "Piedāvājuma navars",
+        ShowField<&CareerState::Nav>},
     LabelLook {"Label11", "Līderis:", 4650, 6200, 1320, 330, TextSize::Large},
-    LabelLook {"lblBoss", "<boss>", 4860, 6480, 900, 285, TextSize::Medium, kDarkGreen, "Līdera kļička", true,
-        Qt::AlignHCenter},
+    LabelLook {"lblBoss", "<boss>", 4860, 6480, 900, 285, TextSize::Medium, kDarkGreen, "Līdera kļička",
+        ShowField<&CareerState::Boss>, true, Qt::AlignHCenter},
     LabelLook {"Label12", "Reitings:", 4680, 6800, 1080, 240},
     LabelLook {"lblPunkti", "<punkti>", 4710, 7050, 1200, 285, TextSize::Medium, kDarkRed, "Līdera reitings",
-        true, Qt::AlignHCenter},
+        ShowField<&CareerState::Punkti>, true, Qt::AlignHCenter},
 };
 
 constexpr std::array kOptionTops {1650, 2200, 2780, 3360, 3930, 4490, 5070};
@@ -83,58 +119,18 @@ void SetTextColour(QWidget* widget, const QColor& colour)
     widget->setPalette(palette);
 }
 
-// A centred label keeps the x of its centre in this property, to grow and shrink about it.
-constexpr const char* kCentre = "centreX";
-
-void FitToText(QLabel* label)
-{
-    label->adjustSize();
-    const QVariant centre = label->property(kCentre);
-    if (centre.isValid()) {
-        label->move(centre.toInt() - label->width() / 2, label->y());
-    }
-}
-
-void ShowText(QLabel* label, const std::string& text)
-{
-    label->setText(QString::fromStdString(text));
-    FitToText(label);
-}
-
-QLabel* AddLabel(PicturePanel* panel, const LabelLook& look)
-{
-    auto* label = new QLabel(QString::fromUtf8(look.text), panel);
-    label->setObjectName(QString::fromLatin1(look.name));
-    label->setTextFormat(Qt::PlainText);
-    label->setFont(GameFont(look.size, look.italic));
-    label->setAlignment(look.alignment | Qt::AlignTop);
-    SetTextColour(label, look.colour);
-    if (look.description != nullptr) {
-        label->setAccessibleDescription(QString::fromUtf8(look.description));
-    }
-    panel->Place(label, look.left, look.top, look.width, look.height);
-    if (look.alignment.testFlag(Qt::AlignHCenter)) {
-        label->setProperty(kCentre, label->x() + label->width() / 2);
-    }
-    FitToText(label);
-    return label;
-}
-
-template <typename Looks> void AddLabels(PicturePanel* panel, const Looks& looks)
+// Builds the panel's labels, each bound to what it shows.
+template <typename Looks> void AddLabels(PicturePanel* panel, const Looks& looks, const CareerState& state)
 {
     for (const LabelLook& look : looks) {
-        AddLabel(panel, look);
+        QLabel* label = MakeLabel(panel, QString::fromLatin1(look.name), QString::fromUtf8(look.text),
+            panel->Room(look.left, look.top, look.width, look.height),
+            LabelStyle {GameFont(look.size, look.italic), look.alignment, LabelSizing::ToText, look.colour},
+            look.description != nullptr ? QString::fromUtf8(look.description) : QString());
+        if (look.binding != nullptr) {
+            look.binding(state, label);
+        }
     }
-}
-
-std::string AsText(const std::string& text) { return text; }
-
-std::string AsText(int number) { return std::to_string(number); }
-
-// Keeps the label showing the field's value.
-template <typename T> void Show(const Field<T>& field, QLabel* label)
-{
-    field.Watch([label](const T& value) { ShowText(label, AsText(value)); });
 }
 
 } // namespace
@@ -155,7 +151,8 @@ MainWindow::MainWindow(Career& career, std::function<bool()> openHelp)
     BuildOfferPanel();
     BuildButtons();
     BuildTabOrder();
-    ShowRecord();
+    career_.State().Crimes.Watch([this](const std::vector<std::string>& crimes) { ShowCrimes(crimes); });
+    career_.State().Selected.Watch([this](int index) { ShowSelection(index); });
 }
 
 void MainWindow::closeEvent(QCloseEvent* event)
@@ -169,7 +166,7 @@ void MainWindow::BuildPlayerCard()
     picSmall_ = new PicturePanel(&PlayerCardPicture, this);
     picSmall_->setObjectName(QStringLiteral("picSmall"));
     picSmall_->move(Px(120), Px(120));
-    AddLabels(picSmall_, kPlayerCardLabels);
+    AddLabels(picSmall_, kPlayerCardLabels, career_.State());
     for (const int y : {1350, 3060, 5050}) {
         picSmall_->AddLine({0, y}, {3450, y}, 2);
     }
@@ -180,11 +177,7 @@ void MainWindow::BuildOfferPanel()
     picBig_ = new PicturePanel(&OfferPanelPicture, this);
     picBig_->setObjectName(QStringLiteral("picBig"));
     picBig_->move(Px(4080), Px(120));
-
-    QLabel* heading = AddLabel(picBig_,
-        LabelLook {"lblCapt", "Izvēlies noziegumu!", 960, 710, 4575, 465, TextSize::Huge, kBlack, nullptr,
-            false, Qt::AlignHCenter});
-    SetTextColour(heading, palette().color(QPalette::ButtonText));
+    AddLabels(picBig_, kOfferPanelHeading, career_.State());
 
     optNoz_ = new QButtonGroup(this);
     for (int index = 0; index < static_cast<int>(options_.size()); ++index) {
@@ -212,7 +205,7 @@ void MainWindow::BuildOfferPanel()
         },
         Qt::QueuedConnection);
 
-    AddLabels(picBig_, kOfferPanelLabels);
+    AddLabels(picBig_, kOfferPanelLabels, career_.State());
     picBig_->AddLine({0, 5610}, {6000, 5610}, 3);
     picBig_->AddLine({4320, 5910}, {6000, 5910}, 2);
     picBig_->AddLine({4320, 5920}, {4320, 7320}, 2);
@@ -260,27 +253,6 @@ void MainWindow::BuildTabOrder()
     }
 }
 
-void MainWindow::ShowRecord()
-{
-    const CareerState& state = career_.State();
-    Show(state.Vards, Label("lblVards"));
-    Show(state.Vecums, Label("lblVecums"));
-    Show(state.Klicka, Label("lblKlicka"));
-    Show(state.Statuss, Label("lblStatuss"));
-    Show(state.Boss, Label("lblBoss"));
-    Show(state.Punkti, Label("lblPunkti"));
-    Show(state.Datums, Label("lblDate"));
-    Show(state.Reitings, Label("lblReitings"));
-    Show(state.Navars, Label("lblNavars"));
-    Show(state.Risk, Label("lblRisk"));
-    Show(state.Reit, Label("lblReit"));
-    Show(state.Nav, Label("lblNav"));
-    QLabel* dayLine = Label("lblDiena");
-    state.Diena.Watch([dayLine](int diena) { ShowText(dayLine, DayLine(diena)); });
-    state.Crimes.Watch([this](const std::vector<std::string>& crimes) { ShowCrimes(crimes); });
-    state.Selected.Watch([this](int index) { ShowSelection(index); });
-}
-
 void MainWindow::ShowCrimes(const std::vector<std::string>& crimes)
 {
     for (std::size_t index = 0; index < options_.size(); ++index) {
@@ -306,7 +278,5 @@ void MainWindow::OpenHelp()
             this, MessageIcon::Error, QStringLiteral("Kļūda atverot palīga failu!"), QStringLiteral("Kļūda"));
     }
 }
-
-QLabel* MainWindow::Label(const char* name) const { return findChild<QLabel*>(QString::fromLatin1(name)); }
 
 } // namespace tumsvaldis::ui

@@ -42,11 +42,9 @@ private:
     void BuildOfferPanel();
     void BuildButtons();
     void BuildTabOrder();
-    void ShowRecord();
     void ShowCrimes(const std::vector<std::string>& crimes);
     void ShowSelection(int index);
     void OpenHelp();
-    QLabel* Label(const char* name) const;
 
     Career& career_;
     std::function<bool()> openHelp_;

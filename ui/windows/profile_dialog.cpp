@@ -1,6 +1,7 @@
 #include "ui/windows/profile_dialog.h"
 
 #include "ui/look/buttons.h"
+#include "ui/look/labels.h"
 #include "ui/look/look.h"
 #include "ui/windows/box_filters.h"
 
@@ -59,15 +60,11 @@ QLineEdit* AddBox(
     return box;
 }
 
-void AddLabel(QWidget* window, const QString& name, const QString& text, const QRect& rect, QLineEdit* box)
+// A caption right-aligned before its box, whose access key moves into the box.
+void AddCaption(QWidget* window, const QString& name, const QString& text, const QRect& rect, QLineEdit* box)
 {
-    auto* label = new QLabel(text, window);
-    label->setObjectName(name);
-    label->setTextFormat(Qt::PlainText);
-    label->setAlignment(Qt::AlignRight | Qt::AlignTop);
-    label->setFont(GameFont(TextSize::Normal));
-    label->setGeometry(rect);
-    label->setBuddy(box);
+    MakeLabel(window, name, text, rect, {GameFont(TextSize::Normal), Qt::AlignRight, LabelSizing::Fixed})
+        ->setBuddy(box);
 }
 
 QPushButton* AddButton(QWidget* window, const QString& name, const QString& caption, const QRect& rect)
@@ -109,11 +106,11 @@ ProfileDialog::ProfileDialog(FileStore& files, const QWidget* owner)
     setFixedSize(Px(3135), Px(1965));
     UseButtonFace(*this);
 
-    AddLabel(
+    AddCaption(
         this, QStringLiteral("Label1"), QStringLiteral("Vārds:"), TwipsRect(360, 240, 720, 240), txtName_);
-    AddLabel(
+    AddCaption(
         this, QStringLiteral("Label2"), QStringLiteral("Vecums:"), TwipsRect(240, 600, 840, 240), txtAge_);
-    AddLabel(
+    AddCaption(
         this, QStringLiteral("Label3"), QStringLiteral("Kļička:"), TwipsRect(240, 960, 840, 240), txtNick_);
     setTabOrder(txtName_, txtAge_);
     setTabOrder(txtAge_, txtNick_);
