@@ -1,5 +1,8 @@
 #include "qt_conversions.h"
 
+#include "common/plain_text.h"
+#include "common/typefaces.h"
+
 #include <QStringList>
 
 #include <algorithm>
@@ -45,8 +48,8 @@ constexpr std::array<QPalette::ColorRole, 25> kSystemColours = {
 QStringList FacesFor(const std::string& face)
 {
     const QString wanted = QString::fromStdString(face);
-    if (wanted.compare(QStringLiteral("Courier New"), Qt::CaseInsensitive) == 0) {
-        return {wanted, QStringLiteral("Liberation Mono")};
+    if (EqualIgnoringAsciiCase(face, kGameTypeface)) {
+        return {wanted, QString::fromLatin1(kGameTypefaceStandIn)};
     }
     return {wanted};
 }

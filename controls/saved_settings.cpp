@@ -1,31 +1,17 @@
 #include "saved_settings.h"
 
+#include "common/plain_text.h"
+
 #include <algorithm>
 
 namespace tumsvaldis::controls {
 
 namespace {
 
-bool SameName(std::string_view a, std::string_view b)
-{
-    const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
-    return std::ranges::equal(a, b, [&](char x, char y) { return lower(x) == lower(y); });
-}
-
-std::string_view Trimmed(std::string_view text)
-{
-    constexpr std::string_view kBlanks = " \t\r";
-    const auto first = text.find_first_not_of(kBlanks);
-    if (first == std::string_view::npos) {
-        return {};
-    }
-    return text.substr(first, text.find_last_not_of(kBlanks) - first + 1);
-}
-
 template <typename Controls> auto FindControl(Controls& controls, std::string_view name)
 {
-    const auto found
-        = std::ranges::find_if(controls, [&](const auto& entry) { return SameName(entry.first, name); });
+    const auto found = std::ranges::find_if(
+        controls, [&](const auto& entry) { return EqualIgnoringAsciiCase(entry.first, name); });
     return found == controls.end() ? nullptr : &found->second;
 }
 
@@ -71,7 +57,8 @@ bool PropertyBag::operator==(const PropertyBag& other) const
 std::vector<std::pair<std::string, std::string>>::const_iterator PropertyBag::Find(
     std::string_view name) const
 {
-    return std::ranges::find_if(values_, [&](const auto& value) { return SameName(value.first, name); });
+    return std::ranges::find_if(
+        values_, [&](const auto& value) { return EqualIgnoringAsciiCase(value.first, name); });
 }
 
 SavedSettings SavedSettings::Parse(std::string_view text)

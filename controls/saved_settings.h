@@ -37,6 +37,7 @@ private:
 class SavedSettings {
 public:
     static SavedSettings Parse(std::string_view text);
+    // Offered to windows that save their settings; the game's windows only parse theirs.
     std::string Format() const;
 
     // The settings of a control by its name, matched without regard to case; nullptr if none.

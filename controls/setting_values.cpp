@@ -1,5 +1,7 @@
 #include "setting_values.h"
 
+#include "common/plain_text.h"
+
 #include <array>
 #include <charconv>
 #include <cstdio>
@@ -14,15 +16,6 @@ constexpr OleColour kHighestSystemColour = 24;
 constexpr double kLargestFontPoints = 1638.0;
 constexpr int kHeaviestFont = 1000;
 constexpr int kLastCharset = 255;
-
-std::string_view Trimmed(std::string_view text)
-{
-    const auto first = text.find_first_not_of(' ');
-    if (first == std::string_view::npos) {
-        return {};
-    }
-    return text.substr(first, text.find_last_not_of(' ') - first + 1);
-}
 
 std::optional<char> Unescaped(char escaped)
 {

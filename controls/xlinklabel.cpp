@@ -1,5 +1,6 @@
 #include "xlinklabel.h"
 
+#include "common/twips.h"
 #include "link_label_accessible.h"
 #include "mouse_capture.h"
 #include "qt_conversions.h"
@@ -13,7 +14,6 @@ namespace tumsvaldis::controls {
 
 namespace {
 
-constexpr double kTwipsPerPixel = 15.0;
 constexpr int kNewWidthTwips = 420;
 constexpr int kNewHeightTwips = 390;
 
@@ -30,8 +30,7 @@ XLinkLabel::XLinkLabel(const QString& name, const Ambient& ambient, QWidget* par
     setObjectName(name);
     setMouseTracking(true);
     setFocusPolicy(Qt::NoFocus);
-    resize(static_cast<int>(kNewWidthTwips / kTwipsPerPixel),
-        static_cast<int>(kNewHeightTwips / kTwipsPerPixel));
+    resize(kNewWidthTwips / kTwipsPerPixel, kNewHeightTwips / kTwipsPerPixel);
     model_.InitNew(name.toStdString());
 }
 

@@ -27,10 +27,10 @@ private:
     std::function<void()> answer_;
 };
 
-// Asks the game running in the folder to come to the front; true once it has answered.
 // The abstract socket address of a user's door to a folder.
 QString FrontDoorAddress(const QString& folder, uid_t user);
 
+// Asks the game running in the folder to come to the front; true once it has answered.
 bool KnockOnFrontDoor(const QString& folder, uid_t user = ::getuid());
 
 } // namespace tumsvaldis::desktop

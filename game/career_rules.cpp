@@ -3,6 +3,7 @@
 #include "utf8.h"
 
 #include <array>
+#include <optional>
 
 namespace tumsvaldis {
 
@@ -11,14 +12,15 @@ namespace {
 constexpr int kLowestPercent = 11;
 constexpr int kPercentValues = 90;
 
-// One test of the rank ladder: a rating strictly between the two bounds gets the level.
+// One test of the rank ladder: a rating strictly between the two bounds gets the level; a test
+// without a bound on one side takes every rating on that side.
 struct RankTest {
-    int above;
-    int below;
+    std::optional<int> above;
+    std::optional<int> below;
     int level;
 };
 
-constexpr int kNoBound = 0;
+constexpr std::optional<int> kNoBound = std::nullopt;
 
 // The ladder's ten tests in order. Test 10 starts at 899, inside the band of test 9.
 constexpr std::array<RankTest, 10> kRankTests {{
@@ -36,8 +38,8 @@ constexpr std::array<RankTest, 10> kRankTests {{
 
 bool Matches(const RankTest& test, int reitings)
 {
-    const bool aboveLow = test.above == kNoBound || reitings > test.above;
-    const bool belowHigh = test.below == kNoBound || reitings < test.below;
+    const bool aboveLow = !test.above || reitings > *test.above;
+    const bool belowHigh = !test.below || reitings < *test.below;
     return aboveLow && belowHigh;
 }
 

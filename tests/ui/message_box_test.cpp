@@ -1,5 +1,6 @@
 #include "ui/windows/message_box.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QMessageBox>
 #include <QTest>
@@ -24,6 +25,28 @@ private slots:
         QVERIFY(
             !AskPlayer(window, QStringLiteral("Vai novākt esošo līderi?"), QStringLiteral("Draudi līderim")));
         QVERIFY(QApplication::activeModalWidget() == nullptr);
+    }
+
+    // "Jauniņie, sarosās!" over "Bijušais līderis novākts...": a title longer than its text.
+    void aShortMessageUnderALongTitleShowsTheWholeTitle()
+    {
+        const QString title = QStringLiteral("Jauniņie, sarosās! Jauniņie, sarosās!");
+        int width = 0;
+        int titleWidth = 0;
+        QTimer::singleShot(20, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            QVERIFY(box != nullptr);
+            width = box->width();
+            titleWidth = box->fontMetrics().horizontalAdvance(title);
+            box->buttons().constFirst()->click();
+        });
+
+        TellPlayer(nullptr, MessageIcon::Warning, QStringLiteral("Jā."), title);
+
+        // Beside the title, a title bar shows the window's icon and three buttons, some 24 pixels each.
+        constexpr int kTitleBarControls = 4 * 24;
+        QVERIFY2(width >= titleWidth + kTitleBarControls,
+            qPrintable(QStringLiteral("%1 < %2 + %3").arg(width).arg(titleWidth).arg(kTitleBarControls)));
     }
 };
 

@@ -1,5 +1,7 @@
 #include "ui/look/look.h"
 
+#include "common/typefaces.h"
+
 #include <QGuiApplication>
 #include <QPalette>
 #include <QScreen>
@@ -11,8 +13,7 @@ namespace tumsvaldis::ui {
 QFont GameFont(TextSize size, bool italic)
 {
     QFont font;
-    // Liberation Mono has the metrics of Courier New and stands in where that is missing.
-    font.setFamilies({QStringLiteral("Courier New"), QStringLiteral("Liberation Mono")});
+    font.setFamilies({QString::fromLatin1(kGameTypeface), QString::fromLatin1(kGameTypefaceStandIn)});
     font.setStyleHint(QFont::Monospace);
     font.setPixelSize(static_cast<int>(size));
     font.setBold(true);

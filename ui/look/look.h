@@ -2,6 +2,8 @@
 
 // Sizes, fonts and placement shared by the game's windows.
 
+#include "common/twips.h"
+
 #include <QFont>
 #include <QPoint>
 #include <QRect>
@@ -10,8 +12,7 @@ class QWidget;
 
 namespace tumsvaldis::ui {
 
-// Window layouts are drawn in twips, 15 to the pixel.
-constexpr int Px(int twips) { return twips / 15; }
+constexpr int Px(int twips) { return twips / kTwipsPerPixel; }
 
 inline QRect TwipsRect(int left, int top, int width, int height)
 {

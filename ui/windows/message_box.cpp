@@ -1,10 +1,9 @@
 #include "ui/windows/message_box.h"
 
-#include <QGridLayout>
+#include <QEvent>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
-#include <QSpacerItem>
 
 namespace tumsvaldis::ui {
 
@@ -28,18 +27,25 @@ constexpr int kUnanswered = -1;
 // Room for the title bar's own icon and buttons beside the title.
 constexpr int kTitleBarRoom = 120;
 
-// A message box sizes itself to its text alone; a short text under a long title would get a
-// title bar too narrow to show the title.
-void MakeRoomForTitle(QMessageBox& box)
-{
-    auto* grid = qobject_cast<QGridLayout*>(box.layout());
-    if (grid == nullptr) {
-        return;
+// A message box sizes itself to its text whenever its layout asks; a short text under a long title
+// would get a title bar too narrow to show the title, so this one widens itself after each time.
+class TitledMessageBox final : public QMessageBox {
+public:
+    using QMessageBox::QMessageBox;
+
+protected:
+    bool event(QEvent* event) override
+    {
+        const bool handled = QMessageBox::event(event);
+        if (event->type() == QEvent::LayoutRequest || event->type() == QEvent::Show) {
+            const int titleWidth = fontMetrics().horizontalAdvance(windowTitle()) + kTitleBarRoom;
+            if (width() < titleWidth) {
+                setFixedSize(titleWidth, height());
+            }
+        }
+        return handled;
     }
-    const int width = box.fontMetrics().horizontalAdvance(box.windowTitle()) + kTitleBarRoom;
-    grid->addItem(new QSpacerItem(width, 0, QSizePolicy::Minimum, QSizePolicy::Expanding), grid->rowCount(),
-        0, 1, grid->columnCount());
-}
+};
 
 // Shows the box until the player answers and returns the place of the button pressed. The box is
 // a child of its parent window: should that window go while the box waits, the box goes with it
@@ -48,7 +54,6 @@ int Answer(QMessageBox* box)
 {
     const QPointer<QMessageBox> waiting(box);
     box->setTextFormat(Qt::PlainText);
-    MakeRoomForTitle(*box);
     box->exec();
     if (waiting.isNull()) {
         return kUnanswered;
@@ -62,14 +67,14 @@ int Answer(QMessageBox* box)
 
 void TellPlayer(QWidget* parent, MessageIcon icon, const QString& text, const QString& title)
 {
-    auto* box = new QMessageBox(BoxIcon(icon), title, text, QMessageBox::NoButton, parent);
+    auto* box = new TitledMessageBox(BoxIcon(icon), title, text, QMessageBox::NoButton, parent);
     box->addButton(QStringLiteral("Labi"), QMessageBox::AcceptRole);
     Answer(box);
 }
 
 bool AskPlayer(QWidget* parent, const QString& text, const QString& title)
 {
-    auto* box = new QMessageBox(QMessageBox::NoIcon, title, text, QMessageBox::NoButton, parent);
+    auto* box = new TitledMessageBox(QMessageBox::NoIcon, title, text, QMessageBox::NoButton, parent);
     // Neither answer has a rejecting role, so Escape and the close box answer nothing: the player
     // has to choose.
     box->setDefaultButton(box->addButton(QStringLiteral("&Jā"), QMessageBox::ActionRole));
