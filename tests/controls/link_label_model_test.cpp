@@ -1,5 +1,6 @@
 #include "controls/link_label_model.h"
 #include "controls/setting_values.h"
+#include "tests/test_names.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -13,6 +14,7 @@ namespace {
 
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
+using tumsvaldis::testing::TestName;
 
 constexpr OleColour kRed = 0x000000FF;
 constexpr OleColour kBlue = 0x00FF0000;
@@ -160,7 +162,8 @@ TEST_P(PointerPosition, IsInsideWithinInclusiveBounds)
 INSTANTIATE_TEST_SUITE_P(LinkLabel, PointerPosition,
     ::testing::Values(Position {0, 0, true}, Position {150, 60, true}, Position {150, 0, true},
         Position {0, 60, true}, Position {150.5, 30, false}, Position {30, 60.5, false},
-        Position {-0.5, 30, false}, Position {30, -1, false}, Position {-15, -15, false}));
+        Position {-0.5, 30, false}, Position {30, -1, false}, Position {-15, -15, false}),
+    [](const auto& info) { return "At" + TestName(info.param.x) + "_" + TestName(info.param.y); });
 
 TEST_F(LinkLabelModelTest, ResizeKeepsWholeTwipsRoundingHalvesToEven)
 {

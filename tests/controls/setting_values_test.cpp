@@ -1,9 +1,12 @@
 #include "controls/setting_values.h"
+#include "tests/test_names.h"
 
 #include <gtest/gtest.h>
 
 namespace tumsvaldis::controls {
 namespace {
+
+using tumsvaldis::testing::TestName;
 
 TEST(SettingValues, TextSurvivesEveryCharacterThatNeedsAnEscape)
 {
@@ -27,7 +30,7 @@ INSTANTIATE_TEST_SUITE_P(SettingValues, RefusedText,
     ::testing::Values(Refused {"unquoted", "mailto:x"}, Refused {"unclosed", "\"open"},
         Refused {"text after the quote", "\"a\" b"}, Refused {"unknown escape", R"("a\qb")"},
         Refused {"escape at the end", "\"a\\"}, Refused {"empty", ""}),
-    [](const auto& info) { return std::to_string(info.index); });
+    [](const auto& info) { return TestName(info.param.what); });
 
 struct ColourCase {
     const char* value;
@@ -45,7 +48,7 @@ INSTANTIATE_TEST_SUITE_P(SettingValues, ColourText,
         ColourCase {"0x01000000", std::nullopt}, ColourCase {"8000000D", std::nullopt},
         ColourCase {"0x", std::nullopt}, ColourCase {"0x12345678A", std::nullopt},
         ColourCase {"0xGG", std::nullopt}, ColourCase {"0x-1", std::nullopt}),
-    [](const auto& info) { return std::to_string(info.index); });
+    [](const auto& info) { return TestName(info.param.value); });
 
 TEST(SettingValues, ColoursAreWrittenAsEightHexDigits)
 {
@@ -84,7 +87,7 @@ INSTANTIATE_TEST_SUITE_P(SettingValues, RefusedFont,
         Refused {"weight zero", R"("Arial", 8, 0, false, false, false, 0)"},
         Refused {"character set too large", R"("Arial", 8, 400, false, false, false, 256)"},
         Refused {"flag not a flag", R"("Arial", 8, 400, yes, false, false, 0)"}),
-    [](const auto& info) { return std::to_string(info.index); });
+    [](const auto& info) { return TestName(info.param.what); });
 
 } // namespace
 } // namespace tumsvaldis::controls

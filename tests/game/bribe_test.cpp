@@ -1,4 +1,5 @@
 #include "career_fixture.h"
+#include "tests/test_names.h"
 
 namespace tumsvaldis::testing {
 namespace {
@@ -108,7 +109,10 @@ TEST_P(AnswerEndingTheSeason, TellsTheOutcomeWhileTheDialogIsOpenAndLeavesTheGam
 
 INSTANTIATE_TEST_SUITE_P(LastDays, AnswerEndingTheSeason,
     ::testing::Values(SeasonEndingAnswer {148, false, 151}, SeasonEndingAnswer {149, false, 152},
-        SeasonEndingAnswer {150, false, 153}, SeasonEndingAnswer {150, true, 151}));
+        SeasonEndingAnswer {150, false, 153}, SeasonEndingAnswer {150, true, 151}),
+    [](const auto& info) {
+        return (info.param.pays ? "PayingOnDay" : "RefusingOnDay") + std::to_string(info.param.day);
+    });
 
 } // namespace
 } // namespace tumsvaldis::testing

@@ -27,6 +27,8 @@ CareerTest::CareerTest()
         log.push_back("crimes " + (crimes.empty() ? std::string("none") : crimes.front()));
     });
     state.Diena.Watch([this](int diena) { log.push_back("day " + std::to_string(diena)); });
+    state.Punkti.Watch([this](const std::string& punkti) { log.push_back("punkti " + punkti); });
+    state.Boss.Watch([this](const std::string& boss) { log.push_back("boss " + boss); });
 }
 
 void CareerTest::StartWith(int firstRisk, int secondRisk)

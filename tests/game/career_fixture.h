@@ -100,7 +100,7 @@ private:
 std::string NumberedCatalogue();
 
 // A game with a full catalogue, scripted draws and a shell that logs; the log also records each
-// change of rank, crime block and day, so tests can check the order of everything.
+// change of rank, crime block, day and leader record, so tests can check the order of everything.
 class CareerTest : public ::testing::Test {
 protected:
     CareerTest();

@@ -1,5 +1,6 @@
 #include "game/cp1257.h"
 #include "game/utf8.h"
+#include "tests/test_names.h"
 
 #include <gtest/gtest.h>
 
@@ -9,6 +10,8 @@
 #include <vector>
 
 namespace tumsvaldis {
+
+using testing::TestName;
 namespace {
 
 struct CharacterByte {
@@ -88,14 +91,16 @@ TEST_P(Cp1257Unrepresentable, BecomesQuestionMarks)
 
 INSTANTIATE_TEST_SUITE_P(Characters, Cp1257Unrepresentable,
     ::testing::Values(EncodeCase {"ы", "?"}, EncodeCase {"😀", "?"}, EncodeCase {"中", "?"},
-        EncodeCase {"\uFFFD", "?"}, EncodeCase {"aыb", "a?b"}, EncodeCase {"ā😀ž", "\xE2?\xFE"}));
+        EncodeCase {"\uFFFD", "?"}, EncodeCase {"aыb", "a?b"}, EncodeCase {"ā😀ž", "\xE2?\xFE"}),
+    [](const auto& info) { return TestName(info.param.text); });
 
 // Each byte of malformed UTF-8 stands for one character that cannot be written.
 INSTANTIATE_TEST_SUITE_P(MalformedUtf8, Cp1257Unrepresentable,
     ::testing::Values(EncodeCase {"\xC3", "?"}, EncodeCase {"a\xFF\xFEz", "a??z"},
         EncodeCase {"\xC0\xAF", "??"}, EncodeCase {"\xED\xA0\x80", "???"},
         EncodeCase {"\xF4\x90\x80\x80", "????"}, EncodeCase {"\xE2\x82x", "??x"},
-        EncodeCase {"\x80ā", "?\xE2"}));
+        EncodeCase {"\x80ā", "?\xE2"}),
+    [](const auto& info) { return TestName(info.param.text); });
 
 TEST(Utf8, EveryCodePointRoundTrips)
 {

@@ -1,4 +1,5 @@
 #include "career_fixture.h"
+#include "tests/test_names.h"
 
 namespace tumsvaldis::testing {
 namespace {
@@ -51,7 +52,10 @@ TEST_P(ArrestTest, ArrestsWhenTheArrestRollIsBelowTheRisk)
 INSTANTIATE_TEST_SUITE_P(Boundaries, ArrestTest,
     ::testing::Values(ArrestCase {11, 11, false}, ArrestCase {57, 56, true}, ArrestCase {57, 57, false},
         ArrestCase {57, 58, false}, ArrestCase {100, 99, true}, ArrestCase {100, 100, false},
-        ArrestCase {12, 11, true}));
+        ArrestCase {12, 11, true}),
+    [](const auto& info) {
+        return "Risk" + std::to_string(info.param.risk) + "Roll" + std::to_string(info.param.arrestRoll);
+    });
 
 TEST_F(CareerTest, AnArrestHidesTheGameAndOpensTheDialogChangingNothing)
 {

@@ -9,7 +9,8 @@ TEST_F(CareerTest, StartRollsForRankOneLoadsItsCrimesThenSelectsTheFirstCrime)
 
     career.Start();
 
-    EXPECT_EQ(log, (Log {"level 1", "draw 40", "crimes R1 title", "draw 70", "day 1"}));
+    EXPECT_EQ(log,
+        (Log {"level 1", "draw 40", "crimes R1 title", "draw 70", "day 1", "boss Rekordu nav!", "punkti 0"}));
     EXPECT_EQ(state.Level.Get(), 1);
     EXPECT_EQ(state.Selected.Get(), 0);
     EXPECT_EQ(state.Diena.Get(), 1);
@@ -94,16 +95,19 @@ TEST_F(CareerTest, TheRecordWrittenAtTheEndOfOneGameIsReadByTheNext)
     EXPECT_EQ(next.State().Punkti.Get(), "912");
 }
 
-TEST_F(CareerTest, AFailedLeaderWriteLeavesTheGameRunning)
+// The game ends as always: no message, no change of the record shown.
+TEST_F(CareerTest, AFailedLeaderWriteIsNotThePlayersConcern)
 {
     files.files["top.dat"] = "Vecais\r\n5\r\n";
     StartWith(40, 70);
+    state.Punkti.Set("6");
+    log.clear();
     files.writesFail = true;
 
     career.End();
 
-    EXPECT_EQ(files.files["top.dat"], "Vecais\r\n5\r\n");
-    EXPECT_EQ(state.Boss.Get(), "Vecais");
+    EXPECT_TRUE(log.empty());
+    EXPECT_EQ(state.Punkti.Get(), "6");
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "career_fixture.h"
+#include "tests/test_names.h"
 
 #include <cmath>
 
@@ -25,7 +26,10 @@ INSTANTIATE_TEST_SUITE_P(WorkedValues, OfferForTest,
     ::testing::Values(WorkedOffer {1, 11, 1, 1}, WorkedOffer {1, 19, 1, 1}, WorkedOffer {1, 57, 5, 28},
         WorkedOffer {1, 59, 5, 29}, WorkedOffer {1, 100, 10, 100}, WorkedOffer {3, 99, 27, 801},
         WorkedOffer {5, 57, 25, 712}, WorkedOffer {10, 11, 10, 110}, WorkedOffer {10, 57, 50, 2850},
-        WorkedOffer {10, 100, 100, 10000}));
+        WorkedOffer {10, 100, 100, 10000}),
+    [](const auto& info) {
+        return "Level" + std::to_string(info.param.level) + "Risk" + std::to_string(info.param.risk);
+    });
 
 TEST(OfferFor, RangesOfEveryRankRunFromRiskElevenToRiskHundred)
 {

@@ -1,4 +1,5 @@
 #include "career_fixture.h"
+#include "tests/test_names.h"
 
 namespace tumsvaldis::testing {
 namespace {
@@ -28,7 +29,11 @@ INSTANTIATE_TEST_SUITE_P(Cases, RatingBeatsRecordTest,
         Judgement {5, "abc", false}, Judgement {100, "abc", false}, Judgement {100, "0x", true},
         Judgement {9, "08", false},
         // Characters, never bytes: "ā" is one character written in two bytes.
-        Judgement {10, "ā", true}, Judgement {5, "ā", false}));
+        Judgement {10, "ā", true}, Judgement {5, "ā", false}),
+    [](const auto& info) {
+        return "Rating" + TestName(std::to_string(info.param.reitings)) + "Against"
+            + TestName(info.param.punkti);
+    });
 
 TEST(DayLine, ShowsTheDayOfTheSeason)
 {
@@ -66,7 +71,9 @@ TEST_F(CareerTest, ACrimeOnDay150EndsTheSeasonAndStillRollsOnTheHiddenWindow)
 
     career.CommitCrime();
 
-    EXPECT_EQ(log, (Log {"draw 100", "day 151", kWinnerMessage, "open profile", "hide main", "draw 90"}));
+    EXPECT_EQ(log,
+        (Log {"draw 100", "day 151", kWinnerMessage, "punkti 5", "boss <Klicka>", "open profile", "hide main",
+            "draw 90"}));
     EXPECT_EQ(state.Punkti.Get(), "5");
     EXPECT_EQ(ShownOffer(), (Offer {90, 9, 81}));
 }
@@ -76,16 +83,15 @@ TEST_F(CareerTest, AWinnerTakesTheRecordUnderTheNickname)
     files.files["top.dat"] = "Vecais\r\n4\r\n";
     StartWith(40, 57);
     state.Klicka.Set("Zibens");
-    std::vector<std::string> boss;
-    state.Boss.Watch([&](const std::string& value) { boss.push_back(value + " after " + log.back()); });
     JumpToDay(150);
     random.Queue({100, 90});
 
     career.CommitCrime();
 
-    EXPECT_EQ(state.Punkti.Get(), "5");
-    EXPECT_EQ(state.Boss.Get(), "Zibens");
-    EXPECT_EQ(boss, (std::vector<std::string> {"Zibens after " + kWinnerMessage}));
+    // The message first, then the points and the nickname.
+    EXPECT_EQ(log,
+        (Log {"draw 100", "day 151", kWinnerMessage, "punkti 5", "boss Zibens", "open profile", "hide main",
+            "draw 90"}));
 }
 
 TEST_F(CareerTest, AWinnerOfTheOpeningGameLeadsUnderThePlaceholderNickname)
@@ -135,7 +141,8 @@ TEST_F(CareerTest, KillerAnsweredYesWipesTheRecordInMemoryOnly)
 
     EXPECT_EQ(log,
         (Log {"ask Draudi līderim: Vai novākt esošo līderi?",
-            "tell warning Jauniņie, sarosās!: Bijušais līderis novākts..."}));
+            "tell warning Jauniņie, sarosās!: Bijušais līderis novākts...", "boss Rekordu nav!",
+            "punkti 0"}));
     EXPECT_EQ(state.Boss.Get(), "Rekordu nav!");
     EXPECT_EQ(state.Punkti.Get(), "0");
     EXPECT_EQ(files.files["top.dat"], "Vecais\r\n5\r\n");

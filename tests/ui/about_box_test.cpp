@@ -35,6 +35,7 @@ private slots:
     void init()
     {
         run = std::make_unique<ProgramRun>();
+        run->random.Queue({50, 50});
         run->shell.ShowMainWindow();
     }
 

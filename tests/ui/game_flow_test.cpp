@@ -126,6 +126,7 @@ private slots:
     void movingTheSelectionWithTheKeyboardIsASelection()
     {
         Start(40, 64);
+        run->random.Queue({25, 26});
         QApplication::setActiveWindow(Main());
         QVERIFY(QTest::qWaitForWindowActive(Main()));
         Click(Main(), "optNoz3");
@@ -143,6 +144,7 @@ private slots:
     void theFocusFollowsASelectionMadeWithoutIt()
     {
         Start(40, 64);
+        run->random.Queue({25});
         QApplication::setActiveWindow(Main());
         QVERIFY(QTest::qWaitForWindowActive(Main()));
         Find(Main(), "optNoz0")->setFocus();
@@ -258,6 +260,7 @@ private slots:
         WithLeaderFile("Vecais\r\n5\r\n");
         Start(40, 57);
         State().Diena.Set(150);
+        run->random.Queue({25});
         MessageSeen seen;
         AnswerNextMessage(QStringLiteral("Labi"), &seen);
 
@@ -354,6 +357,8 @@ private slots:
         }
         std::string leaderWhenLeaving;
         connect(dialog, &ProfileDialog::newGameStarts, this, [&] { leaderWhenLeaving = LeaderFile(); });
+        // The opening rolls of the next game, when there is one.
+        run->random.Queue({40, 57});
 
         if (way.isEmpty()) {
             dialog->close();

@@ -70,6 +70,7 @@ private slots:
         ratio = qEnvironmentVariable("QT_SCALE_FACTOR").toDouble();
         QVERIFY2(ratio > 1.0, "run with QT_SCALE_FACTOR above 1");
         run = std::make_unique<ProgramRun>();
+        run->random.Queue({50, 50});
         run->shell.ShowMainWindow();
         main = run->shell.frmMain();
         QVERIFY(QTest::qWaitForWindowExposed(main));

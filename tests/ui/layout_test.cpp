@@ -35,6 +35,7 @@ private slots:
     void initTestCase()
     {
         run = std::make_unique<ProgramRun>();
+        run->random.Queue({50, 50});
         run->shell.ShowMainWindow();
         main = run->shell.frmMain();
     }
@@ -175,6 +176,8 @@ private slots:
         const int room = option->width()
             - option->style()->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth, &style, option)
             - option->style()->pixelMetric(QStyle::PM_RadioButtonLabelSpacing, &style, option);
+        // Each new rank rolls an offer.
+        run->random.QueueRepeated(50, 9);
         for (int level = 1; level <= 10; ++level) {
             CareerState& state = CareerPosition::Of(*run->shell.Game());
             state.Level.Set(level);

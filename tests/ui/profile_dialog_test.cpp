@@ -4,6 +4,7 @@
 #include "ui/windows/profile_dialog.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
@@ -476,6 +477,22 @@ private slots:
         Gatavs()->click();
         QCOMPARE(events_, (QStringList {"previousGameEnds", "newGameStarts", "unloadRequested"}));
         QCOMPARE(store_.files.at("user.dat"), kCompleteFile);
+    }
+
+    // Timer1 ends the previous game 100 ms after the load: not before (a coarse timer may come 5 %
+    // early), and not long after, however busy the machine.
+    void tickComesAHundredMillisecondsAfterTheLoad()
+    {
+        QElapsedTimer sinceLoad;
+        qint64 tick = -1;
+        sinceLoad.start();
+        Load();
+        connect(dialog_.get(), &ProfileDialog::previousGameEnds, this, [&] { tick = sinceLoad.elapsed(); });
+
+        QTRY_VERIFY_WITH_TIMEOUT(tick >= 0, 5000);
+
+        QVERIFY2(tick >= 95, qPrintable(QString::number(tick)));
+        QVERIFY2(tick < 1000, qPrintable(QString::number(tick)));
     }
 
     void tickComesOnce()

@@ -20,21 +20,25 @@
 
 namespace tumsvaldis::ui::testing {
 
-// Draws the percentages a test queues, then 50 for ever; counts every draw.
+// Draws the percentages a test queues, counting every draw; a draw that the test did not queue
+// fails the test.
 class QueuedRandom final : public RandomSource {
 public:
     int draws = 0;
 
     void Queue(std::initializer_list<int> percents) { percents_.insert(percents_.end(), percents); }
+    void QueueRepeated(int percent, int times) { percents_.insert(percents_.end(), times, percent); }
 
     double Draw() override
     {
         ++draws;
-        int percent = 50;
-        if (!percents_.empty()) {
-            percent = percents_.front();
-            percents_.pop_front();
+        if (percents_.empty()) {
+            QTest::qFail("the game drew more random numbers than the test queued", __FILE__, __LINE__);
+            return 0.0;
         }
+        const int percent = percents_.front();
+        percents_.pop_front();
+        // The middle of the percentage's stretch of [0, 1).
         return (percent - 11 + 0.5) / 90.0;
     }
 
