@@ -17,6 +17,7 @@ public:
     Career(Shell& shell, RandomSource& random, FileStore& files);
     Career(const Career&) = delete;
     Career& operator=(const Career&) = delete;
+    ~Career() = default;
 
     // The record, for views to show and watch; it changes only through the operations below.
     const CareerState& State() const { return state_; }

@@ -17,7 +17,7 @@ constexpr int kPercentValues = 90;
 struct RankTest {
     std::optional<int> above;
     std::optional<int> below;
-    int level;
+    int level = 0;
 };
 
 constexpr std::optional<int> kNoBound = std::nullopt;
