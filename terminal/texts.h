@@ -1,0 +1,20 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace tumsvaldis::terminal {
+
+// "&Par...": what the About box shows.
+std::vector<std::string> AboutLines();
+
+// "?": the rules in short, and where to read more.
+std::vector<std::string> HelpLines();
+
+// "h": every command with what it does.
+std::vector<std::string> CommandLines();
+
+// The web address as the About box's link shows it: without its scheme.
+std::string WithoutScheme(const std::string& address);
+
+} // namespace tumsvaldis::terminal
