@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
+#include <clocale>
+#include <cstring>
 #include <vector>
 
 namespace tumsvaldis::terminal {
@@ -75,11 +77,21 @@ std::size_t Utf8Length(char first)
     return byte >= 0xC0 ? 2 : 1;
 }
 
+locale_t BorrowedLetters()
+{
+    const char* current = std::setlocale(LC_CTYPE, nullptr);
+    if (current != nullptr && std::strcmp(current, "C") != 0 && std::strcmp(current, "POSIX") != 0) {
+        return nullptr;
+    }
+    return newlocale(LC_CTYPE_MASK, "C.UTF-8", nullptr);
+}
+
 } // namespace
 
 Charset::Charset(const std::string& codeset)
     : out_(Open(codeset + "//TRANSLIT", "UTF-8", IsUtf8(codeset)))
     , in_(Open("UTF-8", codeset, IsUtf8(codeset)))
+    , letters_(out_ == kClosed ? nullptr : BorrowedLetters())
 { }
 
 Charset::~Charset()
@@ -89,6 +101,9 @@ Charset::~Charset()
             iconv_close(converter);
         }
     }
+    if (letters_ != nullptr) {
+        freelocale(letters_);
+    }
 }
 
 std::string Charset::ToTerminal(std::string_view utf8) const
@@ -97,6 +112,7 @@ std::string Charset::ToTerminal(std::string_view utf8) const
     if (out_ == kClosed) {
         return valid;
     }
+    const locale_t previous = letters_ != nullptr ? uselocale(letters_) : nullptr;
     std::string converted;
     std::size_t start = 0;
     // Character by character, so that one that cannot be shown costs only itself.
@@ -104,6 +120,9 @@ std::string Charset::ToTerminal(std::string_view utf8) const
         const std::size_t length = Utf8Length(valid[start]);
         converted += Convert(out_, std::string_view(valid).substr(start, length), "?", length);
         start += length;
+    }
+    if (previous != nullptr) {
+        uselocale(previous);
     }
     return converted;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <iconv.h>
+#include <locale.h>
 
 #include <string>
 #include <string_view>
@@ -25,6 +26,9 @@ private:
     // Both stay closed when the terminal speaks UTF-8, or when iconv does not know its set.
     iconv_t out_;
     iconv_t in_;
+    // The nearest plain letters come from the locale's own table; the plain C locale has none for
+    // Latvian letters, so there the C.UTF-8 locale's table is borrowed. Null: the locale's own.
+    locale_t letters_;
 };
 
 } // namespace tumsvaldis::terminal

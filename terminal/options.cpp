@@ -29,17 +29,17 @@ std::variant<Options, OptionError> ParseOptions(std::span<const char* const> arg
         if (argument == "--text") {
             continue;
         }
-        std::optional<std::string_view> seed;
-        if (argument == kSeed && i + 1 < arguments.size()) {
-            seed = arguments[++i];
+        std::string_view seed;
+        if (argument == kSeed) {
+            seed = i + 1 < arguments.size() ? arguments[++i] : "";
         } else if (argument.starts_with(std::string(kSeed) + "=")) {
             seed = argument.substr(kSeed.size() + 1);
         } else {
             return OptionError {"nezināms arguments: " + std::string(argument)};
         }
-        options.seed = Number(*seed);
+        options.seed = Number(seed);
         if (!options.seed) {
-            return OptionError {"--seed gaida veselu skaitli no 0, ne " + std::string(*seed)};
+            return OptionError {"--seed gaida veselu skaitli no 0, ne „" + std::string(seed) + "“"};
         }
     }
     return options;
