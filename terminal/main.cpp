@@ -1,4 +1,5 @@
 #include "calendar.h"
+#include "desktop/folder_lock.h"
 #include "charset.h"
 #include "edit_console.h"
 #include "game/clock_random.h"
@@ -30,13 +31,20 @@ int main(int argc, char* argv[])
     }
     const Options& options = std::get<Options>(parsed);
 
+    // The game keeps its data files in the folder it is started in, and plays alone there: a
+    // second game would overwrite the leader record of the first.
+    const desktop::FolderLock lock(".");
+    if (lock.Result() == desktop::FolderLock::Outcome::HeldElsewhere) {
+        std::cerr << charset.ToTerminal("Tumsvaldis jau darbojas šajā mapē!") << '\n';
+        return 1;
+    }
+
     std::unique_ptr<RandomSource> random;
     if (options.seed) {
         random = std::make_unique<SeededRandom>(*options.seed);
     } else {
         random = std::make_unique<ClockRandom>();
     }
-    // The game keeps its data files in the folder it is started in.
     DirectoryStore files(".");
 
     const char* noColour = std::getenv("NO_COLOR");

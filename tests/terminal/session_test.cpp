@@ -1,5 +1,6 @@
 // Scripted sessions: the program plays from a pipe in a folder of fixtures, and what it prints and
 // the files it leaves are checked, the files byte for byte.
+#include "desktop/folder_lock.h"
 #include "game/cp1257.h"
 #include "text_session.h"
 
@@ -219,6 +220,18 @@ TEST(Session, TheSameSeedPlaysTheSameSeasonAndAnotherSeedAnother)
     EXPECT_NE(play("2027").first, first.first);
     EXPECT_NE(std::find(first.first.begin(), first.first.end(), "Kriminālā subjekta informācija"), first.first.end())
         << "the script did not reach the season's end";
+}
+
+TEST(Session, AFolderWhereAGameIsRunningIsLeftToIt)
+{
+    TextSession run;
+    run.PutCatalogue();
+    const desktop::FolderLock runningGame(run.Folder().string());
+    ASSERT_EQ(runningGame.Result(), desktop::FolderLock::Outcome::Taken);
+    EXPECT_EQ(run.Run("3\n", {}), 1);
+    EXPECT_TRUE(run.Output().empty());
+    EXPECT_EQ(run.Errors(), (Lines {"Tumsvaldis jau darbojas šajā mapē!"}));
+    EXPECT_EQ(run.FileNames(), (std::vector<std::string> {"crime.dat"}));
 }
 
 TEST(Session, AWrongCommandLineIsRefusedBeforeAnythingIsPlayed)

@@ -27,6 +27,16 @@ std::string ReadWhole(const std::filesystem::path& path)
     return bytes.str();
 }
 
+std::vector<std::string> Lines(const std::string& text)
+{
+    std::vector<std::string> lines;
+    std::istringstream stream(text);
+    for (std::string line; std::getline(stream, line);) {
+        lines.push_back(line);
+    }
+    return lines;
+}
+
 } // namespace
 
 TextSession::TextSession()
@@ -63,14 +73,12 @@ int TextSession::Run(const std::string& input, const std::vector<std::string>& a
     for (const std::string& argument : arguments) {
         command += " '" + argument + "'";
     }
-    command += " <" + Quoted(session / "input") + " >" + Quoted(session / "output");
+    command += " <" + Quoted(session / "input") + " >" + Quoted(session / "output") + " 2>"
+        + Quoted(session / "errors");
     const int status = std::system(command.c_str());
 
-    output_.clear();
-    std::istringstream lines(ReadWhole(session / "output"));
-    for (std::string line; std::getline(lines, line);) {
-        output_.push_back(line);
-    }
+    output_ = Lines(ReadWhole(session / "output"));
+    errors_ = Lines(ReadWhole(session / "errors"));
     std::filesystem::remove_all(session);
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }

@@ -25,6 +25,8 @@ public:
         const std::string& locale = "C.UTF-8");
 
     const std::vector<std::string>& Output() const { return output_; }
+    const std::vector<std::string>& Errors() const { return errors_; }
+    const std::filesystem::path& Folder() const { return folder_; }
     // The named file's bytes, or nothing when it does not exist.
     std::optional<std::string> File(const std::string& name) const;
     // The names of the files in the folder.
@@ -33,6 +35,7 @@ public:
 private:
     std::filesystem::path folder_;
     std::vector<std::string> output_;
+    std::vector<std::string> errors_;
 };
 
 // The date line the program shows today in the C.UTF-8 locale the sessions run in.
