@@ -13,7 +13,9 @@ namespace tumsvaldis::terminal {
 
 namespace {
 
-const auto kClosed = reinterpret_cast<iconv_t>(-1); // NOLINT(performance-no-int-to-ptr): iconv's own failure value
+// iconv_open's value for failure.
+// NOLINTNEXTLINE(cppcoreguidelines-pro-type-reinterpret-cast,performance-no-int-to-ptr)
+const auto kClosed = reinterpret_cast<iconv_t>(-1);
 
 bool IsUtf8(std::string codeset)
 {
@@ -96,7 +98,7 @@ Charset::Charset(const std::string& codeset)
 
 Charset::~Charset()
 {
-    for (const iconv_t converter : {out_, in_}) {
+    for (iconv_t converter : {out_, in_}) {
         if (converter != kClosed) {
             iconv_close(converter);
         }
@@ -108,7 +110,7 @@ Charset::~Charset()
 
 std::string Charset::ToTerminal(std::string_view utf8) const
 {
-    const std::string valid = ValidUtf8(utf8);
+    std::string valid = ValidUtf8(utf8);
     if (out_ == kClosed) {
         return valid;
     }

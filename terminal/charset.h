@@ -1,8 +1,7 @@
 #pragma once
 
+#include <clocale>
 #include <iconv.h>
-#include <locale.h>
-
 #include <string>
 #include <string_view>
 

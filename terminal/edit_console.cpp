@@ -1,9 +1,8 @@
 #include "edit_console.h"
 
-#include <editline/readline.h>
-
 #include <cstdio>
 #include <cstdlib>
+#include <editline/readline.h>
 #include <memory>
 
 namespace tumsvaldis::terminal {
@@ -13,8 +12,9 @@ namespace {
 constexpr std::string_view kCommandPrompt = "> ";
 constexpr std::string_view kEnterPrompt = "[Enter] ";
 
+// readline hands over lines it has allocated with malloc.
 struct FreeLine {
-    void operator()(char* line) const { std::free(line); } // NOLINT(cppcoreguidelines-no-malloc): readline's own
+    void operator()(char* line) const { std::free(line); } // NOLINT(cppcoreguidelines-no-malloc)
 };
 
 } // namespace

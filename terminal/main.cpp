@@ -1,6 +1,6 @@
 #include "calendar.h"
-#include "desktop/folder_lock.h"
 #include "charset.h"
+#include "desktop/folder_lock.h"
 #include "edit_console.h"
 #include "game/clock_random.h"
 #include "game/directory_store.h"
@@ -11,6 +11,7 @@
 
 #include <clocale>
 #include <cstdlib>
+#include <exception>
 #include <iostream>
 #include <langinfo.h>
 #include <memory>
@@ -18,6 +19,52 @@
 
 using namespace tumsvaldis;
 using namespace tumsvaldis::terminal;
+
+namespace {
+
+std::unique_ptr<RandomSource> RandomFor(const Options& options)
+{
+    if (options.seed) {
+        return std::make_unique<SeededRandom>(*options.seed);
+    }
+    return std::make_unique<ClockRandom>();
+}
+
+// Line editing and a prompt only for a player at a terminal; plain lines for a pipe.
+std::unique_ptr<Console> ConsoleFor(const Charset& charset)
+{
+    if (isatty(STDIN_FILENO) != 0) {
+        return std::make_unique<EditConsole>(charset);
+    }
+    return std::make_unique<StreamConsole>(std::cin, std::cout, charset);
+}
+
+// Colours only for a terminal, and only when NO_COLOR asks for none.
+Painter PainterForOutput()
+{
+    const char* noColour = std::getenv("NO_COLOR");
+    return Painter(isatty(STDOUT_FILENO) != 0 && (noColour == nullptr || *noColour == '\0'));
+}
+
+int Play(const Options& options, const Charset& charset)
+{
+    // The game keeps its data files in the folder it is started in, and plays alone there: a
+    // second game would overwrite the leader record of the first.
+    const desktop::FolderLock lock(".");
+    if (lock.Result() == desktop::FolderLock::Outcome::HeldElsewhere) {
+        std::cerr << charset.ToTerminal("Tumsvaldis jau darbojas šajā mapē!") << '\n';
+        return 1;
+    }
+    const std::unique_ptr<RandomSource> random = RandomFor(options);
+    DirectoryStore files(".");
+    const std::unique_ptr<Console> console = ConsoleFor(charset);
+    TerminalShell shell(
+        *random, files, *console, PainterForOutput(), [&charset] { return SystemToday(charset); });
+    shell.Run();
+    return 0;
+}
+
+} // namespace
 
 int main(int argc, char* argv[])
 {
@@ -29,33 +76,10 @@ int main(int argc, char* argv[])
                   << "Usage: tumsvaldis --text [--seed N]\n";
         return 2;
     }
-    const Options& options = std::get<Options>(parsed);
-
-    // The game keeps its data files in the folder it is started in, and plays alone there: a
-    // second game would overwrite the leader record of the first.
-    const desktop::FolderLock lock(".");
-    if (lock.Result() == desktop::FolderLock::Outcome::HeldElsewhere) {
-        std::cerr << charset.ToTerminal("Tumsvaldis jau darbojas šajā mapē!") << '\n';
+    try {
+        return Play(std::get<Options>(parsed), charset);
+    } catch (const std::exception& failure) {
+        std::cerr << "tumsvaldis: " << failure.what() << '\n';
         return 1;
     }
-
-    std::unique_ptr<RandomSource> random;
-    if (options.seed) {
-        random = std::make_unique<SeededRandom>(*options.seed);
-    } else {
-        random = std::make_unique<ClockRandom>();
-    }
-    DirectoryStore files(".");
-
-    const char* noColour = std::getenv("NO_COLOR");
-    const Painter paint(isatty(STDOUT_FILENO) != 0 && (noColour == nullptr || *noColour == '\0'));
-    std::unique_ptr<Console> console;
-    if (isatty(STDIN_FILENO) != 0) {
-        console = std::make_unique<EditConsole>(charset);
-    } else {
-        console = std::make_unique<StreamConsole>(std::cin, std::cout, charset);
-    }
-    TerminalShell shell(*random, files, *console, paint, [&charset] { return SystemToday(charset); });
-    shell.Run();
-    return 0;
 }

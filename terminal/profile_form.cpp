@@ -16,7 +16,10 @@ std::size_t Slot(ProfileBox box) { return static_cast<std::size_t>(box); }
 
 std::size_t LengthOf(ProfileBox box) { return box == ProfileBox::Name ? kNameLength : kNickLength; }
 
-bool IsControl(char32_t character) { return character < U' ' || (character >= U'\x7f' && character < U'\xa0'); }
+bool IsControl(char32_t character)
+{
+    return character < U' ' || (character >= U'\x7f' && character < U'\xa0');
+}
 
 // Without control characters, which would split the line the text is saved in, and cut to the
 // box's length in characters.

@@ -29,7 +29,8 @@ std::vector<std::string> HelpLines()
 {
     const std::string season = std::to_string(kSeasonDays);
     return {
-        "Sezonā ir " + season + " dienas. Katra nozieguma izvēle un katrs izdarīts noziegums maksā vienu dienu.",
+        "Sezonā ir " + season
+            + " dienas. Katra nozieguma izvēle un katrs izdarīts noziegums maksā vienu dienu.",
         "Piedāvājums: risks, ka tevi pieķers (procentos), reitings un navars, ko noziegums dod.",
         "Ja tevi pieķer, vari maksāt kukuli " + std::to_string(kBribePerLevel)
             + " par katru pakāpi (viena diena) vai atteikt: tad zaudē piedāvājuma reitingu un "

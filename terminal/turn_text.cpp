@@ -13,7 +13,7 @@ std::string Number(int value) { return std::to_string(value); }
 std::string CrimeLine(const CareerState& state, int index)
 {
     const std::vector<std::string>& crimes = state.Crimes.Get();
-    const auto entry = static_cast<std::size_t>(index + 1);
+    const auto entry = static_cast<std::size_t>(index) + 1;
     const std::string name = entry < crimes.size() ? CaptionText(crimes[entry]) : std::string();
     const std::string marker = index == state.Selected.Get() ? "* " : "  ";
     std::string line = marker + Number(index + 1) + ".";
@@ -43,7 +43,8 @@ std::vector<std::string> TurnLines(const CareerState& state, const Painter& pain
         "Piedāvājums: Risks(%): " + paint(Number(state.Risk.Get()), Tone::Value)
             + ", Reitings: " + paint(Number(state.Reit.Get()), Tone::Value)
             + ", Navars: " + paint(Number(state.Nav.Get()), Tone::Value),
-        "Līderis: " + paint(state.Boss.Get(), Tone::Title) + ", Reitings: " + paint(state.Punkti.Get(), Tone::Record),
+        "Līderis: " + paint(state.Boss.Get(), Tone::Title)
+            + ", Reitings: " + paint(state.Punkti.Get(), Tone::Record),
         "Izvēlies noziegumu!",
     };
     for (int index = 0; index < kCrimeOptions; ++index) {

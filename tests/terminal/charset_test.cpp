@@ -26,7 +26,10 @@ TEST(Charset, PlainAsciiTerminalGetsTheNearestLetters)
     EXPECT_EQ(ascii.ToTerminal("Kļička, Ābele"), "Klicka, Abele");
     // No plain letters for a Chinese one: a question mark, and the rest goes on.
     EXPECT_EQ(ascii.ToTerminal("a中b"), "a?b");
-    EXPECT_EQ(ascii.FromTerminal("ab\xFF" "c"), "ab\xEF\xBF\xBD" "c");
+    EXPECT_EQ(ascii.FromTerminal("ab\xFF"
+                                 "c"),
+        "ab\xEF\xBF\xBD"
+        "c");
 }
 
 TEST(Charset, UnknownCharacterSetLeavesUtf8)

@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include <set>
 #include <ostream>
+#include <set>
 #include <string>
 
 namespace tumsvaldis::terminal {
@@ -32,11 +32,9 @@ INSTANTIATE_TEST_SUITE_P(Lines, ParseCommandTest,
         ParseCase {"SpacesCommit", "   ", {CommandKind::Commit}},
         ParseCase {"CarriageReturnCommits", "\r", {CommandKind::Commit}},
         ParseCase {"LetterICommits", "i", {CommandKind::Commit}},
-        ParseCase {"CapitalLetter", "I", {CommandKind::Commit}},
-        ParseCase {"Exit", "z", {CommandKind::Exit}},
+        ParseCase {"CapitalLetter", "I", {CommandKind::Commit}}, ParseCase {"Exit", "z", {CommandKind::Exit}},
         ParseCase {"Killer", "k", {CommandKind::RemoveLeader}},
-        ParseCase {"NewGame", "J", {CommandKind::NewGame}},
-        ParseCase {"About", "p", {CommandKind::About}},
+        ParseCase {"NewGame", "J", {CommandKind::NewGame}}, ParseCase {"About", "p", {CommandKind::About}},
         ParseCase {"Help", "?", {CommandKind::Help}},
         ParseCase {"CommandList", "h", {CommandKind::ListCommands}},
         ParseCase {"WordStartingWithACommand", "iziet", {CommandKind::Unknown}},
@@ -54,8 +52,9 @@ TEST(CommandList, ListsAKeyForEveryCommand)
         listed.insert(kind);
     }
     EXPECT_EQ(listed,
-        (std::set {CommandKind::SelectCrime, CommandKind::Commit, CommandKind::Exit, CommandKind::RemoveLeader,
-            CommandKind::NewGame, CommandKind::About, CommandKind::Help, CommandKind::ListCommands}));
+        (std::set {CommandKind::SelectCrime, CommandKind::Commit, CommandKind::Exit,
+            CommandKind::RemoveLeader, CommandKind::NewGame, CommandKind::About, CommandKind::Help,
+            CommandKind::ListCommands}));
 }
 
 struct AnswerCase {

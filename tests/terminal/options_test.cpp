@@ -32,7 +32,8 @@ TEST_P(OptionsTest, ReadsTheSeed)
 }
 
 INSTANTIATE_TEST_SUITE_P(CommandLines, OptionsTest,
-    ::testing::Values(OptionCase {"None", {}, std::nullopt}, OptionCase {"TextOnly", {"--text"}, std::nullopt},
+    ::testing::Values(OptionCase {"None", {}, std::nullopt},
+        OptionCase {"TextOnly", {"--text"}, std::nullopt},
         OptionCase {"SeedApart", {"--text", "--seed", "42"}, 42},
         OptionCase {"SeedJoined", {"--seed=7", "--text"}, 7},
         OptionCase {"LargestSeed", {"--seed", "18446744073709551615"}, UINT64_MAX}),

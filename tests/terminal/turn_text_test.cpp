@@ -17,7 +17,8 @@ CareerState ThirdRank()
     state.Reitings.Set(-7);
     state.Navars.Set(1250);
     state.Statuss.Set("Kabatzaglis");
-    state.Crimes.Set({"Kabatzaglis", "Pirmais", "Otrais", "", "Ceturtais", "Piektais", "Sestais", "S&eptītais"});
+    state.Crimes.Set(
+        {"Kabatzaglis", "Pirmais", "Otrais", "", "Ceturtais", "Piektais", "Sestais", "S&eptītais"});
     state.Selected.Set(4);
     state.Risk.Set(57);
     state.Reit.Set(15);
@@ -76,7 +77,8 @@ TEST(TurnText, GameStartShowsTheDateAndTheProfile)
     state.Vecums.Set("25");
     state.Klicka.Set("Žurka");
     EXPECT_EQ(GameStartLines(state, Painter(false)),
-        (std::vector<std::string> {"Šodien ir: 8. janvāris - otrdiena", "Vārds: Jānis, Vecums: 25, Kļička: Žurka"}));
+        (std::vector<std::string> {
+            "Šodien ir: 8. janvāris - otrdiena", "Vārds: Jānis, Vecums: 25, Kļička: Žurka"}));
 }
 
 struct CaptionCase {
@@ -89,7 +91,10 @@ void PrintTo(const CaptionCase& param, std::ostream* out) { *out << param.name; 
 
 class CaptionTextTest : public ::testing::TestWithParam<CaptionCase> { };
 
-TEST_P(CaptionTextTest, HidesTheAccessKeyMarker) { EXPECT_EQ(CaptionText(GetParam().caption), GetParam().shown); }
+TEST_P(CaptionTextTest, HidesTheAccessKeyMarker)
+{
+    EXPECT_EQ(CaptionText(GetParam().caption), GetParam().shown);
+}
 
 INSTANTIATE_TEST_SUITE_P(Captions, CaptionTextTest,
     ::testing::Values(CaptionCase {"Plain", "Zagt", "Zagt"}, CaptionCase {"Marker", "&Zagt", "Zagt"},
