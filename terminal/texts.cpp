@@ -10,6 +10,13 @@ namespace {
 
 std::string Text(std::string_view text) { return std::string(text); }
 
+// The web address as the About box's link shows it: without its scheme.
+std::string WithoutScheme(const std::string& address)
+{
+    const auto separator = address.find("://");
+    return separator == std::string::npos ? address : address.substr(separator + 3);
+}
+
 } // namespace
 
 std::vector<std::string> AboutLines()
@@ -48,12 +55,6 @@ std::vector<std::string> CommandLines()
         lines.push_back(Text(command.keys) + ": " + Text(command.meaning));
     }
     return lines;
-}
-
-std::string WithoutScheme(const std::string& address)
-{
-    const auto separator = address.find("://");
-    return separator == std::string::npos ? address : address.substr(separator + 3);
 }
 
 } // namespace tumsvaldis::terminal

@@ -14,7 +14,4 @@ std::vector<std::string> HelpLines();
 // "h": every command with what it does.
 std::vector<std::string> CommandLines();
 
-// The web address as the About box's link shows it: without its scheme.
-std::string WithoutScheme(const std::string& address);
-
 } // namespace tumsvaldis::terminal

@@ -9,7 +9,8 @@
 
 namespace tumsvaldis::terminal {
 
-// What the main window shows, as lines of text.
+// What the main window shows, as lines of text. Texts from the data files and from the player show
+// a control character as "?".
 
 // Once a game: today's date and the player's profile.
 std::vector<std::string> GameStartLines(const CareerState& state, const Painter& paint);

@@ -58,6 +58,20 @@ TEST(TurnText, PaintsTheValuesInTheWindowsColoursOnlyWhenAsked)
     EXPECT_EQ(lines.at(5), "Līderis: \x1b[32mŽurka\x1b[0m, Reitings: \x1b[31m901\x1b[0m");
 }
 
+// A hostile leader file or catalogue must not reach the terminal's control sequences.
+TEST(TurnText, ControlCharactersFromTheFilesShowAsQuestionMarks)
+{
+    CareerState state = ThirdRank();
+    state.Boss.Set("\x1b[2JŽurka\x07");
+    state.Statuss.Set("Kabat\rzaglis");
+    state.Crimes.Set({"", "Zagt\x1b]0;x\x07", "", "", "", "", "", "\xc2\x9bJ"});
+    const std::vector<std::string> lines = TurnLines(state, Painter(false));
+    EXPECT_EQ(lines.at(2), "Statuss: Kabat?zaglis");
+    EXPECT_EQ(lines.at(5), "Līderis: ?[2JŽurka?, Reitings: 901");
+    EXPECT_EQ(lines.at(7), "  1. Zagt?]0;x?");
+    EXPECT_EQ(lines.at(13), "  7. ?J");
+}
+
 TEST(TurnText, WithoutACatalogueTheCrimesAreNumberedOnly)
 {
     CareerState state;
