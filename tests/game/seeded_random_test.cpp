@@ -11,6 +11,7 @@ namespace {
 std::vector<int> Percents(SeededRandom& random, int count)
 {
     std::vector<int> percents;
+    percents.reserve(static_cast<std::size_t>(count));
     for (int i = 0; i < count; ++i) {
         percents.push_back(DrawPercent(random));
     }
