@@ -1,9 +1,9 @@
 #include "charset.h"
 
+#include "common/plain_text.h"
 #include "game/utf8.h"
 
 #include <algorithm>
-#include <cctype>
 #include <cerrno>
 #include <clocale>
 #include <cstring>
@@ -20,9 +20,7 @@ const auto kClosed = reinterpret_cast<iconv_t>(-1);
 bool IsUtf8(std::string codeset)
 {
     std::erase(codeset, '-');
-    std::transform(codeset.begin(), codeset.end(), codeset.begin(),
-        [](char letter) { return static_cast<char>(std::toupper(static_cast<unsigned char>(letter))); });
-    return codeset == "UTF8";
+    return EqualIgnoringAsciiCase(codeset, "utf8");
 }
 
 iconv_t Open(const std::string& to, const std::string& from, bool utf8)

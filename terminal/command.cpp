@@ -1,7 +1,8 @@
 #include "command.h"
 
+#include "common/plain_text.h"
+
 #include <array>
-#include <cctype>
 
 namespace tumsvaldis::terminal {
 
@@ -20,20 +21,9 @@ constexpr std::array kCommands {
     CommandHelp {"h", "šis komandu saraksts"},
 };
 
-std::string_view Trimmed(std::string_view line)
-{
-    const auto first = line.find_first_not_of(" \t\r");
-    if (first == std::string_view::npos) {
-        return {};
-    }
-    return line.substr(first, line.find_last_not_of(" \t\r") - first + 1);
-}
-
-char Lower(char letter) { return static_cast<char>(std::tolower(static_cast<unsigned char>(letter))); }
-
 CommandKind LetterCommand(char letter)
 {
-    switch (Lower(letter)) {
+    switch (LowerAscii(letter)) {
     case 'i':
         return CommandKind::Commit;
     case 'z':
@@ -76,10 +66,10 @@ std::span<const CommandHelp> CommandList() { return kCommands; }
 std::optional<char> AnswerLetter(std::string_view line, std::string_view letters)
 {
     const std::string_view answer = Trimmed(line);
-    if (answer.size() != 1 || letters.find(Lower(answer.front())) == std::string_view::npos) {
+    if (answer.size() != 1 || letters.find(LowerAscii(answer.front())) == std::string_view::npos) {
         return std::nullopt;
     }
-    return Lower(answer.front());
+    return LowerAscii(answer.front());
 }
 
 } // namespace tumsvaldis::terminal

@@ -1,5 +1,6 @@
 #include "profile_form.h"
 
+#include "common/plain_text.h"
 #include "game/utf8.h"
 
 #include <algorithm>
@@ -47,15 +48,6 @@ std::string StandardNumber(std::string_view digits)
     return first == std::string_view::npos ? (digits.empty() ? "" : "0") : std::string(digits.substr(first));
 }
 
-std::string_view WithoutSpaces(std::string_view text)
-{
-    const auto first = text.find_first_not_of(' ');
-    if (first == std::string_view::npos) {
-        return {};
-    }
-    return text.substr(first, text.find_last_not_of(' ') - first + 1);
-}
-
 } // namespace
 
 ProfileForm::ProfileForm(const std::vector<std::string>& fileLines)
@@ -70,7 +62,7 @@ const std::string& ProfileForm::Text(ProfileBox box) const { return texts_.at(Sl
 
 ProfileForm::Answer ProfileForm::Enter(ProfileBox box, std::string_view answer)
 {
-    const std::string_view typed = WithoutSpaces(answer);
+    const std::string_view typed = Trimmed(answer);
     if (box == ProfileBox::Age && !AllDigits(typed)) {
         return Answer::NotDigits;
     }
@@ -96,7 +88,7 @@ void ProfileForm::Put(ProfileBox box, std::string_view text)
         texts_.at(Slot(box)) = BoxText(text, LengthOf(box));
         return;
     }
-    const std::string digits = BoxText(WithoutSpaces(text), kAgeLength);
+    const std::string digits = BoxText(Trimmed(text), kAgeLength);
     texts_.at(Slot(box)) = AllDigits(digits) ? StandardNumber(digits) : std::string();
 }
 
