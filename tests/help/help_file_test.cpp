@@ -7,6 +7,7 @@
 #include "game/directory_store.h"
 #include "game/utf8.h"
 #include "html_text.h"
+#include "terminal/command.h"
 
 #include <gtest/gtest.h>
 
@@ -31,7 +32,7 @@ constexpr int kRatingScanLimit = 100000;
 const std::string kNoValue = "–";
 
 const std::vector<std::string> kTopicPages {"/index.html", "/sezona.html", "/piedavajums.html",
-    "/arests.html", "/pakapes.html", "/lideris.html", "/pogas.html"};
+    "/arests.html", "/pakapes.html", "/lideris.html", "/pogas.html", "/teksts.html"};
 
 class HelpFileTest : public ::testing::Test {
 protected:
@@ -113,6 +114,7 @@ TEST_F(HelpFileTest, PagesQuoteTheGameLetterForLetter)
         {"/arests.html", BribeQuestion(1)},
         {"/lideris.html", "„Rekordu nav!“ un 0"},
         {"/lideris.html", "Poga „Killer“"},
+        {"/teksts.html", "tumsvaldis --text"},
     };
     for (const auto& [page, quote] : quotes) {
         EXPECT_NE(PlainText(Page(page)).find(quote), std::string::npos) << page << ": " << quote;
@@ -178,6 +180,15 @@ TEST_F(HelpFileTest, ButtonsPageNamesEveryMainWindowButtonWithItsAccessKey)
         EXPECT_EQ(rows[i][0], shown);
         EXPECT_EQ(rows[i][1], keys) << shown;
     }
+}
+
+TEST_F(HelpFileTest, TextModePageListsEveryCommandOfTheTerminalGame)
+{
+    std::vector<TableRow> expected;
+    for (const terminal::CommandHelp& command : terminal::CommandList()) {
+        expected.push_back({std::string(command.keys), std::string(command.meaning)});
+    }
+    EXPECT_EQ(TableRows(Page("/teksts.html"), "komandas"), expected);
 }
 
 } // namespace

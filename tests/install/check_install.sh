@@ -2,7 +2,7 @@
 # Installs the built game into a scratch root and checks what a packager and a player get there:
 # the launcher, the program, the sample catalogue and the help file, the menu entry and its icons,
 # the metainfo and the man page, and that the launcher starts the game in the player's own folder,
-# seeding it without ever replacing the player's files.
+# seeding it without ever replacing the player's files, in windows or, with --text, in a terminal.
 # Usage: check_install.sh BUILD_DIR SOURCE_DIR VERSION APP_ID
 set -euo pipefail
 build_dir=$1
@@ -24,6 +24,7 @@ DESTDIR=$root cmake --install "$build_dir" --prefix /usr >/dev/null
 
 [ -x "$prefix/bin/tumsvaldis" ] || fail "no launcher in bin"
 [ -x "$prefix/libexec/tumsvaldis/tumsvaldis" ] || fail "no program in libexec/tumsvaldis"
+[ -x "$prefix/libexec/tumsvaldis/tumsvaldis-text" ] || fail "no terminal program in libexec/tumsvaldis"
 cmp -s "$prefix/share/tumsvaldis/crime.dat" "$source_dir/data/crime.dat" || fail "the installed catalogue differs"
 cmp -s "$prefix/share/tumsvaldis/tv.chm" "$build_dir/help/tv.chm" || fail "the installed help file differs"
 desktop=$prefix/share/applications/tumsvaldis.desktop
@@ -54,8 +55,23 @@ if message=$(env -u DISPLAY -u WAYLAND_DISPLAY HOME="$home" "$prefix/bin/tumsval
     fail "the launcher started without a display"
 fi
 [ "$(printf '%s\n' "$message" | wc -l)" -eq 1 ] && [[ $message == *"no display"* ]] \
-    || fail "without a display the launcher said: $message"
+    && [[ $message == *"tumsvaldis --text"* ]] || fail "without a display the launcher said: $message"
 [ ! -e "$home/.local" ] || fail "the launcher made the game folder without a display"
+
+# A day in the terminal needs no display: a selection from a pipe, then the end of input, which
+# saves the leader record as closing the main window does.
+text_home=$scratch/text
+mkdir -p "$text_home"
+if ! text_output=$(printf '3\n' | env -u DISPLAY -u WAYLAND_DISPLAY -u XDG_DATA_HOME HOME="$text_home" \
+    LC_ALL=C.UTF-8 "$prefix/bin/tumsvaldis" --text --seed 1 2>&1); then
+    fail "the terminal game did not end well at the end of its input: $text_output"
+fi
+grep -qx 'Diena 2 no 150' <<<"$text_output" && grep -qx '\* 3\. .*' <<<"$text_output" \
+    || fail "the terminal game did not select the third crime on day 2: $text_output"
+text_dir=$text_home/.local/share/tumsvaldis
+cmp -s "$text_dir/crime.dat" "$source_dir/data/crime.dat" || fail "the terminal game's folder did not get the catalogue"
+printf 'Rekordu nav!\r\n0\r\n' | cmp -s - "$text_dir/Top.dat" \
+    || fail "the terminal game did not save the leader record at the end of its input"
 
 # Runs the installed launcher with this home folder until it is stopped, and checks that it ran.
 run_until_stopped()

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds the Debian package, installs it on this machine the way a player would (without the
 # recommended packages), starts the installed game from its launcher on a private X server with an
-# empty home folder, and checks that the main window appears and the game folder gets seeded.
+# empty home folder, and checks that the main window appears and the game folder gets seeded; then
+# plays a day of the terminal game from the installed launcher, without a display.
 # The installation runs as root, through sudo when the caller is not root.
 #
 # Usage: check_package.sh <build dir> <screenshot.png>
@@ -14,7 +15,7 @@ fi
 build_dir=$(realpath "$1")
 screenshot=$(realpath "$2")
 here=$(cd "$(dirname "$0")" && pwd)
-readonly required_depends=(qt6-qpa-plugins fonts-liberation libqt6widgets6 libc6)
+readonly required_depends=(qt6-qpa-plugins fonts-liberation libqt6widgets6 libedit2 libc6)
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -58,5 +59,15 @@ xvfb-run --auto-servernum --server-args="-screen 0 1024x768x24 -nolisten tcp" \
     bash "$here/play_installed.sh" "$home" "$build_dir/tests/e2e/window_driver" "$screenshot" \
     || fail "the installed game did not start, show its window and close as it should"
 
+text_home=$work/text-home
+mkdir -p "$text_home"
+if ! text_output=$(printf '3\n' | env -i HOME="$text_home" PATH=/usr/bin:/bin LANG=C.UTF-8 \
+    /usr/bin/tumsvaldis --text --seed 1 2>&1); then
+    fail "the installed terminal game did not end well at the end of its input: $text_output"
+fi
+grep -qx 'Diena 2 no 150' <<<"$text_output" || fail "the installed terminal game did not play a day: $text_output"
+printf 'Rekordu nav!\r\n0\r\n' | cmp -s - "$text_home/.local/share/tumsvaldis/Top.dat" \
+    || fail "the installed terminal game did not save the leader record"
+
 [ "$failures" -eq 0 ] || exit 1
-echo "The package $(basename "$package") installed, started from /usr/bin/tumsvaldis and seeded the game folder."
+echo "The package $(basename "$package") installed, started from /usr/bin/tumsvaldis in windows and in the terminal, and seeded the game folder."

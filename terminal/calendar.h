@@ -1,0 +1,11 @@
+#pragma once
+
+#include "charset.h"
+#include "game/shell.h"
+
+namespace tumsvaldis::terminal {
+
+// Today, with the month's and the weekday's names in the language of the player's locale.
+CalendarDay SystemToday(const Charset& charset);
+
+} // namespace tumsvaldis::terminal

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <optional>
+#include <span>
+#include <string_view>
+
+namespace tumsvaldis::terminal {
+
+// What a line typed at the main window asks for: a crime option or one of the window's buttons.
+enum class CommandKind {
+    SelectCrime,
+    Commit,
+    Exit,
+    RemoveLeader,
+    NewGame,
+    About,
+    Help,
+    ListCommands,
+    Unknown,
+};
+
+struct Command {
+    CommandKind kind = CommandKind::Unknown;
+    // The crime option 0..6, for SelectCrime.
+    int crime = 0;
+
+    bool operator==(const Command&) const = default;
+};
+
+// Spaces around the command do not count, nor the letter case.
+Command ParseCommand(std::string_view line);
+
+// One line of the command list: what to type, and what it does.
+struct CommandHelp {
+    std::string_view keys;
+    std::string_view meaning;
+};
+
+std::span<const CommandHelp> CommandList();
+
+// The letter when the line is one of these lower-case letters, in either case; nothing otherwise.
+std::optional<char> AnswerLetter(std::string_view line, std::string_view letters);
+
+} // namespace tumsvaldis::terminal

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace tumsvaldis::terminal {
+
+// Where the game's lines go and the player's answers come from, in UTF-8.
+class Console {
+public:
+    virtual ~Console() = default;
+
+    virtual void WriteLine(std::string_view line) = 0;
+
+    // The next line typed, without its line end, or nothing at the end of input. A question is the
+    // prompt on a terminal and a line of its own otherwise; without one a terminal prompts "> ".
+    virtual std::optional<std::string> ReadLine(std::string_view question) = 0;
+
+    // Waits for Enter, as a message box waits for its OK; false at the end of input.
+    virtual bool Acknowledge() = 0;
+};
+
+} // namespace tumsvaldis::terminal

@@ -1,0 +1,85 @@
+#include "calendar.h"
+#include "charset.h"
+#include "desktop/folder_lock.h"
+#include "edit_console.h"
+#include "game/clock_random.h"
+#include "game/directory_store.h"
+#include "game/seeded_random.h"
+#include "options.h"
+#include "stream_console.h"
+#include "terminal_shell.h"
+
+#include <clocale>
+#include <cstdlib>
+#include <exception>
+#include <iostream>
+#include <langinfo.h>
+#include <memory>
+#include <unistd.h>
+
+using namespace tumsvaldis;
+using namespace tumsvaldis::terminal;
+
+namespace {
+
+std::unique_ptr<RandomSource> RandomFor(const Options& options)
+{
+    if (options.seed) {
+        return std::make_unique<SeededRandom>(*options.seed);
+    }
+    return std::make_unique<ClockRandom>();
+}
+
+// Line editing and a prompt only for a player at a terminal; plain lines for a pipe.
+std::unique_ptr<Console> ConsoleFor(const Charset& charset)
+{
+    if (isatty(STDIN_FILENO) != 0) {
+        return std::make_unique<EditConsole>(charset);
+    }
+    return std::make_unique<StreamConsole>(std::cin, std::cout, charset);
+}
+
+// Colours only for a terminal, and only when NO_COLOR asks for none.
+Painter PainterForOutput()
+{
+    const char* noColour = std::getenv("NO_COLOR");
+    return Painter(isatty(STDOUT_FILENO) != 0 && (noColour == nullptr || *noColour == '\0'));
+}
+
+int Play(const Options& options, const Charset& charset)
+{
+    // The game keeps its data files in the folder it is started in, and plays alone there: a
+    // second game would overwrite the leader record of the first.
+    const desktop::FolderLock lock(".");
+    if (lock.Result() == desktop::FolderLock::Outcome::HeldElsewhere) {
+        std::cerr << charset.ToTerminal("Tumsvaldis jau darbojas šajā mapē!") << '\n';
+        return 1;
+    }
+    const std::unique_ptr<RandomSource> random = RandomFor(options);
+    DirectoryStore files(".");
+    const std::unique_ptr<Console> console = ConsoleFor(charset);
+    TerminalShell shell(
+        *random, files, *console, PainterForOutput(), [&charset] { return SystemToday(charset); });
+    shell.Run();
+    return 0;
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    std::setlocale(LC_ALL, "");
+    const Charset charset(nl_langinfo(CODESET));
+    const auto parsed = ParseOptions({argv + 1, static_cast<std::size_t>(argc - 1)});
+    if (const auto* error = std::get_if<OptionError>(&parsed)) {
+        std::cerr << charset.ToTerminal("tumsvaldis: " + error->message) << '\n'
+                  << "Usage: tumsvaldis --text [--seed N]\n";
+        return 2;
+    }
+    try {
+        return Play(std::get<Options>(parsed), charset);
+    } catch (const std::exception& failure) {
+        std::cerr << "tumsvaldis: " << failure.what() << '\n';
+        return 1;
+    }
+}

@@ -1,0 +1,48 @@
+#include "options.h"
+
+#include <charconv>
+#include <string_view>
+
+namespace tumsvaldis::terminal {
+
+namespace {
+
+constexpr std::string_view kSeed = "--seed";
+
+std::optional<std::uint64_t> Number(std::string_view text)
+{
+    std::uint64_t value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (text.empty() || error != std::errc() || end != text.data() + text.size()) {
+        return std::nullopt;
+    }
+    return value;
+}
+
+} // namespace
+
+std::variant<Options, OptionError> ParseOptions(std::span<const char* const> arguments)
+{
+    Options options;
+    for (std::size_t i = 0; i < arguments.size(); ++i) {
+        const std::string_view argument = arguments[i];
+        if (argument == "--text") {
+            continue;
+        }
+        std::string_view seed;
+        if (argument == kSeed) {
+            seed = i + 1 < arguments.size() ? arguments[++i] : "";
+        } else if (argument.starts_with(std::string(kSeed) + "=")) {
+            seed = argument.substr(kSeed.size() + 1);
+        } else {
+            return OptionError {"nezināms arguments: " + std::string(argument)};
+        }
+        options.seed = Number(seed);
+        if (!options.seed) {
+            return OptionError {"--seed gaida veselu skaitli no 0, ne „" + std::string(seed) + "“"};
+        }
+    }
+    return options;
+}
+
+} // namespace tumsvaldis::terminal

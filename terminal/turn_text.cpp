@@ -1,0 +1,86 @@
+#include "turn_text.h"
+
+#include "game/career_rules.h"
+#include "game/utf8.h"
+
+namespace tumsvaldis::terminal {
+
+namespace {
+
+constexpr int kCrimeOptions = 7;
+
+std::string Number(int value) { return std::to_string(value); }
+
+bool IsControl(char32_t character)
+{
+    return character < U' ' || (character >= U'\x7f' && character < U'\xa0');
+}
+
+// A text from a data file or from the player as it may go to a terminal: a control character
+// there could move the cursor or recolour the screen, so each shows as "?".
+std::string Printable(std::string_view text)
+{
+    std::string printable;
+    for (const char32_t character : DecodeUtf8(text)) {
+        AppendUtf8(printable, IsControl(character) ? U'?' : character);
+    }
+    return printable;
+}
+
+std::string CrimeLine(const CareerState& state, int index)
+{
+    const std::vector<std::string>& crimes = state.Crimes.Get();
+    const auto entry = static_cast<std::size_t>(index) + 1;
+    const std::string name = entry < crimes.size() ? Printable(CaptionText(crimes[entry])) : std::string();
+    const std::string marker = index == state.Selected.Get() ? "* " : "  ";
+    std::string line = marker + Number(index + 1) + ".";
+    if (!name.empty()) {
+        line += " " + name;
+    }
+    return line;
+}
+
+} // namespace
+
+std::vector<std::string> GameStartLines(const CareerState& state, const Painter& paint)
+{
+    return {
+        "Šodien ir: " + paint(Printable(state.Datums.Get()), Tone::Record),
+        "Vārds: " + Printable(state.Vards.Get()) + ", Vecums: " + Printable(state.Vecums.Get())
+            + ", Kļička: " + Printable(state.Klicka.Get()),
+    };
+}
+
+std::vector<std::string> TurnLines(const CareerState& state, const Painter& paint)
+{
+    std::vector<std::string> lines {
+        DayLine(state.Diena.Get()),
+        "Reitings: " + paint(Number(state.Reitings.Get()), Tone::Value),
+        "Statuss: " + paint(Printable(state.Statuss.Get()), Tone::Title),
+        "Navars: " + paint(Number(state.Navars.Get()), Tone::Value),
+        "Piedāvājums: Risks(%): " + paint(Number(state.Risk.Get()), Tone::Value)
+            + ", Reitings: " + paint(Number(state.Reit.Get()), Tone::Value)
+            + ", Navars: " + paint(Number(state.Nav.Get()), Tone::Value),
+        "Līderis: " + paint(Printable(state.Boss.Get()), Tone::Title)
+            + ", Reitings: " + paint(Printable(state.Punkti.Get()), Tone::Record),
+        "Izvēlies noziegumu!",
+    };
+    for (int index = 0; index < kCrimeOptions; ++index) {
+        lines.push_back(CrimeLine(state, index));
+    }
+    return lines;
+}
+
+std::string CaptionText(std::string_view caption)
+{
+    std::string shown;
+    for (std::size_t i = 0; i < caption.size(); ++i) {
+        if (caption[i] == '&' && i + 1 < caption.size()) {
+            ++i;
+        }
+        shown += caption[i];
+    }
+    return shown;
+}
+
+} // namespace tumsvaldis::terminal

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "game/career_state.h"
+#include "tone.h"
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace tumsvaldis::terminal {
+
+// What the main window shows, as lines of text. Texts from the data files and from the player show
+// a control character as "?".
+
+// Once a game: today's date and the player's profile.
+std::vector<std::string> GameStartLines(const CareerState& state, const Painter& paint);
+
+// Every turn: the player's card (day, rating, rank, money), the offer, the leader and the seven
+// crimes numbered 1 to 7, the selected one marked.
+std::vector<std::string> TurnLines(const CareerState& state, const Painter& paint);
+
+// A crime name as its option's caption shows it: "&" marks the access key and is not shown, "&&"
+// shows one "&".
+std::string CaptionText(std::string_view caption);
+
+} // namespace tumsvaldis::terminal

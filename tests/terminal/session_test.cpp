@@ -1,0 +1,266 @@
+// Scripted sessions: the program plays from a pipe in a folder of fixtures, and what it prints and
+// the files it leaves are checked, the files byte for byte.
+#include "desktop/folder_lock.h"
+#include "game/cp1257.h"
+#include "text_session.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
+#include <optional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace tumsvaldis::testing {
+namespace {
+
+using Lines = std::vector<std::string>;
+
+const std::string kNoRecord = "Rekordu nav!\r\n0\r\n";
+const std::string kOldRecord = "Vecais\r\n77\r\n";
+const std::string kProfile = "Jānis\r\n25\r\nŽurka\r\n";
+
+// Selections that alternate between two crimes, each costing a day.
+std::string Selections(int count)
+{
+    std::string lines;
+    for (int i = 0; i < count; ++i) {
+        lines += i % 2 == 0 ? "2\n" : "1\n";
+    }
+    return lines;
+}
+
+struct Session {
+    const char* name;
+    std::map<std::string, std::string> filesBefore;
+    std::string input;
+    // Blocks of consecutive lines that the output holds, in this order.
+    std::vector<Lines> excerpts;
+    // Each file's content afterwards; nothing for a file that must not exist.
+    std::map<std::string, std::optional<std::string>> filesAfter;
+    std::string seed = "1";
+    std::string locale = "C.UTF-8";
+};
+
+void PrintTo(const Session& param, std::ostream* out) { *out << param.name; }
+
+// The place just after the block, or nothing when the lines from `from` on do not hold it.
+std::optional<Lines::const_iterator> Find(const Lines& output, Lines::const_iterator from, const Lines& block)
+{
+    const auto found = std::search(from, output.end(), block.begin(), block.end());
+    if (found == output.end() && !block.empty()) {
+        return std::nullopt;
+    }
+    return found + static_cast<std::ptrdiff_t>(block.size());
+}
+
+std::string Shown(const Lines& lines)
+{
+    std::string text;
+    for (const std::string& line : lines) {
+        text += line + "\n";
+    }
+    return text;
+}
+
+class SessionTest : public ::testing::TestWithParam<Session> { };
+
+TEST_P(SessionTest, PrintsAndWritesWhatTheWindowsWould)
+{
+    const Session& session = GetParam();
+    TextSession run;
+    run.PutCatalogue();
+    for (const auto& [name, text] : session.filesBefore) {
+        run.Put(name, text);
+    }
+    EXPECT_EQ(run.Run(session.input, {"--seed", session.seed}, session.locale), 0);
+
+    auto from = run.Output().cbegin();
+    for (const Lines& excerpt : session.excerpts) {
+        const auto after = Find(run.Output(), from, excerpt);
+        ASSERT_TRUE(after) << "no block\n" << Shown(excerpt) << "in the output\n" << Shown(run.Output());
+        from = *after;
+    }
+    for (const auto& [name, content] : session.filesAfter) {
+        const auto expected = content ? std::optional(EncodeCp1257(*content)) : std::nullopt;
+        EXPECT_EQ(run.File(name), expected) << name;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Scripts, SessionTest,
+    ::testing::Values(
+        Session {"SelectionRollsThenCostsADay", {}, "3\n",
+            {{"", "Diena 2 no 150", "Reitings: 0", "Statuss: Atmarozs", "Navars: 0",
+                "Piedāvājums: Risks(%): 51, Reitings: 5, Navars: 25", "Līderis: Rekordu nav!, Reitings: 0",
+                "Izvēlies noziegumu!", "  1. Braukt tramvajā bez biļetes", "  2. Nozagt ābolus kaimiņa dārzā",
+                "* 3. Apķēpāt sētu ar grafiti"}},
+            {{"Top.dat", kNoRecord}}},
+        Session {"CommitPaysTheOfferThenRolls", {}, "\n",
+            {{"Diena 2 no 150", "Reitings: 2", "Statuss: Atmarozs", "Navars: 4",
+                "Piedāvājums: Risks(%): 12, Reitings: 1, Navars: 1"}},
+            {{"Top.dat", kNoRecord}}},
+        Session {"CommandLetterICommitsToo", {}, "i\n", {{"Diena 2 no 150", "Reitings: 2"}},
+            {{"Top.dat", kNoRecord}}},
+        Session {"ArrestPaidCostsTheBribeAndADayThenRollsOnce", {}, "\n\n\n\n\nj\n",
+            {{"Diena 5 no 150", "Reitings: 27", "Statuss: Sīkais zaglis", "Navars: 325",
+                 "Piedāvājums: Risks(%): 98, Reitings: 18, Navars: 352"},
+                {"Vecais, tevi pieķēra! Lai atmāzētos tev ir jāmaksā 200 naudiņas. Vai maksāsi?",
+                    "j: Jā sapiķošu, f: Fu*k off", "", "Diena 6 no 150", "Reitings: 27",
+                    "Statuss: Sīkais zaglis", "Navars: 125",
+                    "Piedāvājums: Risks(%): 57, Reitings: 10, Navars: 114"}},
+            {{"Top.dat", kNoRecord}}, "100"},
+        Session {"ArrestRefusedCostsTheRatingAndThreeDaysThenRollsOnce", {}, "2\n\nf\n",
+            {{"Vecais, tevi pieķēra! Lai atmāzētos tev ir jāmaksā 100 naudiņas. Vai maksāsi?", "f: Fu*k off",
+                "", "Diena 5 no 150", "Reitings: -5", "Statuss: Atmarozs", "Navars: 0",
+                "Piedāvājums: Risks(%): 42, Reitings: 4, Navars: 16"}},
+            {{"Top.dat", kNoRecord}}},
+        Session {"PayingIsRefusedWhenTheMoneyFallsShort", {}, "2\n\nj\nx\nf\n",
+            {{"f: Fu*k off", "Kukulim nepietiek navara: atliek tikai f („Fu*k off“).",
+                "Kukulim nepietiek navara: atliek tikai f („Fu*k off“).", "", "Diena 5 no 150"}},
+            {{"Top.dat", kNoRecord}}},
+        Session {"KillerAnsweredYesWipesTheRecordAndTheCloseBoxSavesIt", {{"Top.dat", kOldRecord}},
+            "k\nj\n\n",
+            {{"Līderis: Vecais, Reitings: 77"},
+                {"Draudi līderim: Vai novākt esošo līderi?", "j/n?",
+                    "Jauniņie, sarosās!: Bijušais līderis novākts...", "", "Diena 1 no 150"},
+                {"Līderis: Rekordu nav!, Reitings: 0"}},
+            {{"Top.dat", kNoRecord}}},
+        Session {"KillerAnsweredNoKeepsTheRecord", {{"Top.dat", kOldRecord}}, "k\nx\nn\n",
+            {{"Draudi līderim: Vai novākt esošo līderi?", "j/n?", "Atbildi j (jā) vai n (nē).", "j/n?"}},
+            {{"Top.dat", kOldRecord}}},
+        Session {"ExitAfterKillerLosesTheWipe", {{"Top.dat", kOldRecord}}, "k\nj\n\nz\n",
+            {{"Līderis: Rekordu nav!, Reitings: 0"}}, {{"Top.dat", kOldRecord}}},
+        Session {"ExitWritesNoFile", {}, "3\nz\n", {{"Diena 2 no 150"}},
+            {{"Top.dat", std::nullopt}, {"User.dat", std::nullopt}}},
+        Session {"EndOfInputWritesTheRecordsTwoLines", {{"top.dat", "Vecais\r\n77\r\ntrešā rinda\r\n"}}, "",
+            {{"Līderis: Vecais, Reitings: 77"}}, {{"top.dat", kOldRecord}, {"Top.dat", std::nullopt}}},
+        Session {"UnknownInputAndTheSelectedCrimeCostNothing", {}, "x\n1\nh\nDiena 2 no 150\n",
+            {{"Nezināma komanda. Komandu saraksts: h", "Šis noziegums jau ir izvēlēts.", "Komandas:"},
+                {"Nezināma komanda. Komandu saraksts: h"}},
+            {{"Top.dat", kNoRecord}}},
+        Session {"NewGameSavesTheRecordThenAsksTheProfileWithTheLastOneOffered",
+            {{"Top.dat", kOldRecord}, {"user.dat", kProfile}}, "j\n\nxx\n30\nKaķis\n",
+            {{"Kriminālā subjekta informācija", "Vārds [Jānis]:", "Vecums [25]:",
+                 "Vecumu raksti tikai ar cipariem.", "Vecums [25]:", "Kļička [Žurka]:"},
+                {"Vārds: Jānis, Vecums: 30, Kļička: Kaķis", "", "Diena 1 no 150"},
+                {"Līderis: Vecais, Reitings: 77"}},
+            {{"user.dat", "Jānis\r\n30\r\nKaķis\r\n"}, {"Top.dat", kOldRecord}}},
+        Session {"ProfileWithoutAFileWantsEveryBoxFilled", {}, "j\n\nAnna\n\n7\nLapsa\n",
+            {{"Vārds:", "Šis lauks jāaizpilda.", "Vārds:", "Vecums:", "Šis lauks jāaizpilda.",
+                "Vecums:", "Kļička:"}},
+            {{"User.dat", "Anna\r\n7\r\nLapsa\r\n"}}},
+        Session {"EndOfInputInTheProfileSavesNoProfileButTheRecord", {}, "j\nJānis\n",
+            {{"Vārds:", "Vecums:"}}, {{"User.dat", std::nullopt}, {"Top.dat", kNoRecord}}},
+        Session {"SeasonEndWithANewLeaderUnderTheNewNickname", {{"Top.dat", "Vecais\r\n0\r\n"}},
+            "j\nJānis\n25\nŽurka\n\n" + Selections(149) + "\n\n\n\n",
+            {{"Diena 150 no 150"},
+                {"Jauns līderis: Vecais... Tu esi labākais!", "Kriminālā subjekta informācija",
+                    "Vārds [Jānis]:", "Vecums [25]:", "Kļička [Žurka]:"},
+                {"Vārds: Jānis, Vecums: 25, Kļička: Žurka", "", "Diena 1 no 150", "Reitings: 0"},
+                {"Līderis: Žurka, Reitings: 1"}},
+            {{"Top.dat", "Žurka\r\n1\r\n"}, {"User.dat", kProfile}}},
+        Session {"SeasonEndLostKeepsTheRecordAndSavesItBeforeTheProfile", {{"Top.dat", "Vecais\r\n999\r\n"}},
+            "\n" + Selections(149) + "\n",
+            {{"Lūzeris: Nekā... Ir labāki ļautiņi par tevi!", "Kriminālā subjekta informācija", "Vārds:"}},
+            {{"Top.dat", "Vecais\r\n999\r\n"}, {"User.dat", std::nullopt}}},
+        // The arrest dialog closes after the season's end and arms the deferred roll, which still
+        // draws on the hidden main window before the next game draws its first offers.
+        Session {"SeasonEndInsideARefusalStillRollsOnceBeforeTheNextGame", {},
+            Selections(147) + "\nf\n\nAnna\n7\nLapsa\n",
+            {{"Vecais, tevi pieķēra! Lai atmāzētos tev ir jāmaksā 100 naudiņas. Vai maksāsi?", "f: Fu*k off",
+                 "Lūzeris: Nekā... Ir labāki ļautiņi par tevi!", "Kriminālā subjekta informācija"},
+                {"Vārds: Anna, Vecums: 7, Kļička: Lapsa", "", "Diena 1 no 150", "Reitings: 0",
+                    "Statuss: Atmarozs", "Navars: 0", "Piedāvājums: Risks(%): 71, Reitings: 7, Navars: 49"}},
+            {{"Top.dat", kNoRecord}, {"User.dat", "Anna\r\n7\r\nLapsa\r\n"}}, "2"},
+        Session {"AboutAndHelpCostNothing", {}, "p\n?\n",
+            {{"Par programmu", "Tumsvaldis 1.0.0"},
+                {"Sezonā ir 150 dienas. Katra nozieguma izvēle un katrs izdarīts noziegums maksā vienu "
+                 "dienu."}},
+            {{"Top.dat", kNoRecord}}},
+        Session {"PlainTerminalGetsTheNearestLettersAndTheFilesStayBaltic",
+            {{"Top.dat", "Ļauna Žurka\r\n5\r\n"}}, "",
+            {{"Lideris: Launa Zurka, Reitings: 5", "Izvelies noziegumu!"}},
+            {{"Top.dat", "Ļauna Žurka\r\n5\r\n"}}, "1", "C"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(Session, FirstTurnShowsTheDateTheProfileTheCardTheOfferTheLeaderAndTheCrimes)
+{
+    TextSession run;
+    run.PutCatalogue();
+    ASSERT_EQ(run.Run("", {"--seed", "1"}), 0);
+    // The second draw of seed 1, which the rules' own test of the seeded source expects, is the
+    // risk of the first selection's offer.
+    const Lines expected {
+        "Šodien ir: " + TodaysDateLine(),
+        "Vārds: <Vards>, Vecums: <Vecums>, Kļička: <Klicka>",
+        "",
+        "Diena 1 no 150",
+        "Reitings: 0",
+        "Statuss: Atmarozs",
+        "Navars: 0",
+        "Piedāvājums: Risks(%): 23, Reitings: 2, Navars: 4",
+        "Līderis: Rekordu nav!, Reitings: 0",
+        "Izvēlies noziegumu!",
+        "* 1. Braukt tramvajā bez biļetes",
+        "  2. Nozagt ābolus kaimiņa dārzā",
+        "  3. Apķēpāt sētu ar grafiti",
+        "  4. Apgāzt atkritumu konteineru",
+        "  5. Atņemt pirmklasniekam pusdienu naudu",
+        "  6. Izsist logu skolas sporta zālē",
+        "  7. Pārdurt riepas kaimiņa mašīnai",
+    };
+    EXPECT_EQ(run.Output(), expected);
+    EXPECT_EQ(run.FileNames(), (std::vector<std::string> {"Top.dat", "crime.dat"}));
+}
+
+// A script that keeps going whatever happens: commits, and refusals when caught.
+std::string Season()
+{
+    std::string lines;
+    for (int i = 0; i < 200; ++i) {
+        lines += "\nf\n";
+    }
+    return lines;
+}
+
+TEST(Session, TheSameSeedPlaysTheSameSeasonAndAnotherSeedAnother)
+{
+    const auto play = [](const std::string& seed) {
+        TextSession run;
+        run.PutCatalogue();
+        EXPECT_EQ(run.Run(Season(), {"--seed", seed}), 0);
+        return std::make_pair(run.Output(), run.File("Top.dat"));
+    };
+    const auto first = play("2026");
+    EXPECT_EQ(play("2026"), first);
+    EXPECT_NE(play("2027").first, first.first);
+    EXPECT_NE(std::find(first.first.begin(), first.first.end(), "Kriminālā subjekta informācija"),
+        first.first.end())
+        << "the script did not reach the season's end";
+}
+
+TEST(Session, AFolderWhereAGameIsRunningIsLeftToIt)
+{
+    TextSession run;
+    run.PutCatalogue();
+    const desktop::FolderLock runningGame(run.Folder().string());
+    ASSERT_EQ(runningGame.Result(), desktop::FolderLock::Outcome::Taken);
+    EXPECT_EQ(run.Run("3\n", {}), 1);
+    EXPECT_TRUE(run.Output().empty());
+    EXPECT_EQ(run.Errors(), (Lines {"Tumsvaldis jau darbojas šajā mapē!"}));
+    EXPECT_EQ(run.FileNames(), (std::vector<std::string> {"crime.dat"}));
+}
+
+TEST(Session, AWrongCommandLineIsRefusedBeforeAnythingIsPlayed)
+{
+    TextSession run;
+    run.PutCatalogue();
+    EXPECT_EQ(run.Run("", {"--seed", "x"}), 2);
+    EXPECT_TRUE(run.Output().empty());
+    EXPECT_EQ(run.File("Top.dat"), std::nullopt);
+}
+
+} // namespace
+} // namespace tumsvaldis::testing
