@@ -7,8 +7,8 @@
 
 #include <fcntl.h>
 #include <sstream>
-#include <unistd.h>
 #include <string>
+#include <unistd.h>
 #include <vector>
 
 namespace tumsvaldis {

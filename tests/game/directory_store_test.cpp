@@ -49,7 +49,8 @@ struct ResolveCase {
 
 void PrintTo(const ResolveCase& testCase, std::ostream* out) { *out << testCase.label; }
 
-class DirectoryStoreResolve : public testing::TemporaryFolder, public ::testing::WithParamInterface<ResolveCase> { };
+class DirectoryStoreResolve : public testing::TemporaryFolder,
+                              public ::testing::WithParamInterface<ResolveCase> { };
 
 TEST_P(DirectoryStoreResolve, FindsTheMatchingEntry)
 {
@@ -150,8 +151,8 @@ TEST_F(DirectoryStoreTest, NewFileGetsPermissionsFromTheUmask)
 TEST_F(DirectoryStoreTest, ReplacedFileKeepsItsPermissions)
 {
     WriteRaw("Top.dat", "old");
-    const fs::perms shared = fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read
-        | fs::perms::group_write;
+    const fs::perms shared
+        = fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read | fs::perms::group_write;
     fs::permissions(folder_ / "Top.dat", shared);
     DirectoryStore store(folder_);
     ASSERT_TRUE(store.Replace("top.dat", "new"));

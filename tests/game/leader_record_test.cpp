@@ -1,7 +1,7 @@
 #include "game/directory_store.h"
 #include "game/leader_record.h"
-#include "tests/game/mock_file_store.h"
 #include "temporary_folder.h"
+#include "tests/game/mock_file_store.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

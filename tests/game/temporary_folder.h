@@ -25,8 +25,8 @@ protected:
     void TearDown() override
     {
         std::error_code error;
-        std::filesystem::permissions(folder_, std::filesystem::perms::owner_all,
-            std::filesystem::perm_options::add, error);
+        std::filesystem::permissions(
+            folder_, std::filesystem::perms::owner_all, std::filesystem::perm_options::add, error);
         std::filesystem::remove_all(folder_, error);
     }
 
