@@ -68,7 +68,7 @@ FileBehind FindFileBehind(const fs::path& entry)
         return {entry};
     }
     const fs::path target = fs::canonical(entry, error);
-    struct stat status {};
+    struct stat status { };
     if (error || ::stat(target.c_str(), &status) != 0 || !IsOwnRegularFile(status)) {
         return {entry, true};
     }
@@ -78,7 +78,7 @@ FileBehind FindFileBehind(const fs::path& entry)
 // The permission bits of the regular file at the path, if there is one there.
 std::optional<mode_t> PermissionsOf(const fs::path& path)
 {
-    struct stat status {};
+    struct stat status { };
     if (::lstat(path.c_str(), &status) != 0 || !S_ISREG(status.st_mode)) {
         return std::nullopt;
     }
@@ -138,12 +138,13 @@ std::unique_ptr<std::istream> DirectoryStore::OpenForReading(const std::string& 
             return nullptr;
         }
         // Not blocking, so that a FIFO in the file's place is found out instead of waited on.
-        const int descriptor = calls_.Open(file.path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0);
+        const int descriptor
+            = calls_.Open(file.path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0);
         if (descriptor < 0) {
             return nullptr;
         }
         auto stream = std::make_unique<DescriptorStream>(calls_, descriptor);
-        struct stat status {};
+        struct stat status { };
         if (calls_.Fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode)) {
             return nullptr;
         }

@@ -32,7 +32,8 @@ std::string TemporaryName(const fs::path& target, unsigned count)
 
 bool AllDigits(std::string_view text)
 {
-    return !text.empty() && text.size() < 11 && text.find_first_not_of("0123456789") == std::string_view::npos;
+    return !text.empty() && text.size() < 11
+        && text.find_first_not_of("0123456789") == std::string_view::npos;
 }
 
 // Splits the last dot-separated number off the text.
@@ -152,7 +153,8 @@ void RemoveLeftovers(SystemCalls& calls, const fs::path& folder, const std::opti
     for (fs::directory_iterator entry(folder, error), end; !error && entry != end; entry.increment(error)) {
         const auto made = LeftoverTarget(entry->path().filename().string());
         std::error_code statusError;
-        if (made && (!target || *made == *target) && entry->symlink_status(statusError).type() == fs::file_type::regular) {
+        if (made && (!target || *made == *target)
+            && entry->symlink_status(statusError).type() == fs::file_type::regular) {
             calls.Unlink(entry->path().c_str());
         }
     }
