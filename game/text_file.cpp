@@ -37,7 +37,7 @@ Traits::int_type LineReader::TakeByte(std::streambuf& buffer)
     }
 }
 
-bool LineReader::NextByteIs(std::streambuf& buffer, char expected)
+bool LineReader::NextByteIs(std::streambuf& buffer, char expected) const
 {
     if (bytesLeft_ == 0) {
         return false;

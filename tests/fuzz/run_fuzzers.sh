@@ -10,6 +10,10 @@ findings="$build/fuzz-findings"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 mkdir -p "$findings"
+# The folder target writes real files; in a memory-backed folder the disk's flushes do not slow it.
+if [ -d /dev/shm ] && [ -w /dev/shm ]; then
+    export TMPDIR=/dev/shm
+fi
 
 for seeds in "$here"/corpus/*/; do
     name=$(basename "$seeds")

@@ -40,13 +40,15 @@ class WindowSoak : public QObject {
 
     int Draw(int count) { return static_cast<int>(count * player_.Draw()); }
 
-    static QAbstractButton* Button(QWidget* window, const QString& name)
+    // Clicks the named button of the window; says what was missing if it could not.
+    static QString Click(QWidget* window, const QString& name)
     {
-        auto* button = window->findChild<QAbstractButton*>(name);
+        auto* button = window == nullptr ? nullptr : window->findChild<QAbstractButton*>(name);
         if (button == nullptr) {
-            qFatal("no button %s", qPrintable(name));
+            return QStringLiteral("no button %1 to click").arg(name);
         }
-        return button;
+        button->click();
+        return {};
     }
 
     // Clicks a button of whatever message box is open.
@@ -58,39 +60,45 @@ class WindowSoak : public QObject {
         }
     }
 
-    void PlayATurn()
+    // One click of a player who picks at random among what the game offers; says what went wrong.
+    QString PlayATurn()
     {
         if (ArrestDialog* dialog = shell_->frmMents()) {
-            QAbstractButton* pay = Button(dialog, QStringLiteral("cmdYes"));
-            (pay->isEnabled() && Draw(2) == 0 ? pay : Button(dialog, QStringLiteral("cmdNo")))->click();
-            return;
+            auto* pay = dialog->findChild<QAbstractButton*>(QStringLiteral("cmdYes"));
+            const bool pays = pay != nullptr && pay->isEnabled() && Draw(2) == 0;
+            return Click(dialog, pays ? QStringLiteral("cmdYes") : QStringLiteral("cmdNo"));
         }
         constexpr int kChoices = 40;
         const int choice = Draw(kChoices);
         MainWindow* main = shell_->frmMain();
         if (choice < 7) {
-            Button(main, QStringLiteral("optNoz%1").arg(choice))->click();
-        } else if (choice == 7) {
-            Button(main, QStringLiteral("cmdBest"))->click();
-        } else {
-            Button(main, QStringLiteral("cmdGo"))->click();
+            return Click(main, QStringLiteral("optNoz%1").arg(choice));
         }
+        return Click(main, choice == 7 ? QStringLiteral("cmdBest") : QStringLiteral("cmdGo"));
     }
 
-    // Plays until the profile dialog opens at the season's end, then starts the next game.
-    void PlayASeason(int season)
+    // Plays until the profile dialog opens at the season's end, then starts the next game there;
+    // says what went wrong.
+    QString PlayASeason(int season)
     {
-        while (shell_->frmUser() == nullptr) {
-            PlayATurn();
+        constexpr int kMostTurns = 5000;
+        for (int turn = 0; shell_->frmUser() == nullptr; ++turn) {
+            if (turn == kMostTurns) {
+                return QStringLiteral("the season did not end");
+            }
+            if (const QString problem = PlayATurn(); !problem.isEmpty()) {
+                return problem;
+            }
             QCoreApplication::processEvents();
         }
         ProfileDialog* dialog = shell_->frmUser();
         dialog->findChild<QLineEdit*>(QStringLiteral("txtName"))->setText(QStringLiteral("Jānis"));
         dialog->findChild<QLineEdit*>(QStringLiteral("txtAge"))->setText(QString::number(season % 100 + 1));
         dialog->findChild<QLineEdit*>(QStringLiteral("txtNick"))->setText(QStringLiteral("Žibens"));
-        Button(dialog, QStringLiteral("cmdGo"))->click();
+        const QString problem = Click(dialog, QStringLiteral("cmdGo"));
         QCoreApplication::processEvents();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        return problem;
     }
 
 private slots:
@@ -112,7 +120,8 @@ private slots:
         long firstSeasonKiB = 0;
         long warmKiB = 0;
         for (int season = 1; season <= kSeasons; ++season) {
-            PlayASeason(season);
+            const QString problem = PlayASeason(season);
+            QVERIFY2(problem.isEmpty(), qPrintable(QStringLiteral("season %1: %2").arg(season).arg(problem)));
             QVERIFY(shell_->frmMain() != nullptr && shell_->frmMain()->isVisible());
             QVERIFY(shell_->frmUser() == nullptr && shell_->frmMents() == nullptr);
             const qsizetype widgets = QApplication::allWidgets().size();
