@@ -1,7 +1,5 @@
 #include "catalogue.h"
 
-#include "text_file.h"
-
 #include <optional>
 #include <utility>
 
@@ -11,6 +9,8 @@ namespace {
 
 constexpr int kLinesPerRank = 10;
 constexpr int kBlockEntries = 8;
+constexpr int kRanks = 10;
+static_assert(kCatalogueBounds.lines == kLinesPerRank * (kRanks - 1) + kBlockEntries);
 
 // Reads lines into one buffer; a read that fails leaves the buffer as it was.
 class LineBuffer {
@@ -18,7 +18,7 @@ public:
     explicit LineBuffer(std::istream* input)
     {
         if (input != nullptr) {
-            reader_.emplace(*input);
+            reader_.emplace(*input, kCatalogueBounds);
         }
     }
 

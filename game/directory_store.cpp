@@ -1,10 +1,10 @@
 #include "directory_store.h"
 
-#include <atomic>
-#include <cerrno>
-#include <cstdio>
+#include "common/plain_text.h"
+#include "descriptor_stream.h"
+#include "temporary_file.h"
+
 #include <fcntl.h>
-#include <fstream>
 #include <optional>
 #include <string_view>
 #include <system_error>
@@ -16,30 +16,6 @@ namespace tumsvaldis {
 namespace fs = std::filesystem;
 
 namespace {
-
-char LowerAscii(char letter)
-{
-    return letter >= 'A' && letter <= 'Z' ? static_cast<char>(letter - 'A' + 'a') : letter;
-}
-
-bool EqualIgnoringAsciiCase(std::string_view left, std::string_view right)
-{
-    if (left.size() != right.size()) {
-        return false;
-    }
-    for (std::size_t i = 0; i < left.size(); ++i) {
-        if (LowerAscii(left[i]) != LowerAscii(right[i])) {
-            return false;
-        }
-    }
-    return true;
-}
-
-bool EntryExists(const fs::path& path)
-{
-    std::error_code error;
-    return fs::exists(fs::symlink_status(path, error));
-}
 
 // The first name in byte order among the folder's entries that match `name` ignoring case.
 std::optional<std::string> FirstCaseBlindMatch(const fs::path& folder, const std::string& name)
@@ -56,130 +32,103 @@ std::optional<std::string> FirstCaseBlindMatch(const fs::path& folder, const std
     return first;
 }
 
-bool WriteAll(int descriptor, const std::string& bytes)
+bool IsOwnRegularFile(const struct stat& status)
 {
-    std::size_t written = 0;
-    while (written < bytes.size()) {
-        const ssize_t result = ::write(descriptor, bytes.data() + written, bytes.size() - written);
-        if (result < 0 && errno == EINTR) {
-            continue;
-        }
-        if (result <= 0) {
-            return false;
-        }
-        written += static_cast<std::size_t>(result);
-    }
-    return true;
+    return S_ISREG(status.st_mode) && status.st_uid == ::geteuid();
 }
 
-// A hidden name carrying the target's name, the process and a counter, e.g. ".Top.dat.42.0.tmp".
-std::string TemporaryName(const fs::path& target, unsigned count)
-{
-    std::string name = ".";
-    name += target.filename().string();
-    name += '.';
-    name += std::to_string(::getpid());
-    name += '.';
-    name += std::to_string(count);
-    name += ".tmp";
-    return name;
-}
-
-// A new file beside the target, removed again unless it is renamed onto the target.
-class TemporaryFile {
-public:
-    explicit TemporaryFile(const fs::path& target)
-    {
-        static std::atomic<unsigned> counter {0};
-        constexpr int kAttempts = 100;
-        for (int attempt = 0; attempt < kAttempts && descriptor_ < 0; ++attempt) {
-            path_ = target.parent_path() / TemporaryName(target, counter++);
-            descriptor_ = ::open(path_.c_str(), O_CREAT | O_EXCL | O_WRONLY | O_CLOEXEC, 0666);
-            if (descriptor_ < 0 && errno != EEXIST) {
-                break;
-            }
-        }
-        exists_ = descriptor_ >= 0;
-    }
-
-    TemporaryFile(const TemporaryFile&) = delete;
-    TemporaryFile& operator=(const TemporaryFile&) = delete;
-    TemporaryFile(TemporaryFile&&) = delete;
-    TemporaryFile& operator=(TemporaryFile&&) = delete;
-
-    ~TemporaryFile()
-    {
-        if (descriptor_ >= 0) {
-            ::close(descriptor_);
-        }
-        if (exists_) {
-            ::unlink(path_.c_str());
-        }
-    }
-
-    // Writes the bytes through to the disk and closes the file.
-    bool WriteAndClose(const std::string& bytes)
-    {
-        if (descriptor_ < 0 || !WriteAll(descriptor_, bytes) || ::fsync(descriptor_) != 0) {
-            return false;
-        }
-        return ::close(std::exchange(descriptor_, -1)) == 0;
-    }
-
-    bool RenameOnto(const fs::path& target)
-    {
-        if (!exists_ || std::rename(path_.c_str(), target.c_str()) != 0) {
-            return false;
-        }
-        exists_ = false;
-        return true;
-    }
-
-private:
-    fs::path path_;
-    int descriptor_ = -1;
-    bool exists_ = false;
+// Where reading and writing an entry take place.
+struct FileBehind {
+    fs::path path;
+    // A link that is not followed: there is no file to read, and a write replaces the link.
+    bool unfollowedLink = false;
 };
+
+FileBehind FindFileBehind(const fs::path& entry)
+{
+    std::error_code error;
+    if (!fs::is_symlink(fs::symlink_status(entry, error))) {
+        return {entry};
+    }
+    const fs::path target = fs::canonical(entry, error);
+    struct stat status { };
+    if (error || ::stat(target.c_str(), &status) != 0 || !IsOwnRegularFile(status)) {
+        return {entry, true};
+    }
+    return {target};
+}
+
+// The permission bits of the regular file at the path, if there is one there.
+std::optional<mode_t> PermissionsOf(const fs::path& path)
+{
+    struct stat status { };
+    if (::lstat(path.c_str(), &status) != 0 || !S_ISREG(status.st_mode)) {
+        return std::nullopt;
+    }
+    return status.st_mode & 07777U;
+}
 
 // Makes a rename in the folder last through a power cut. Some file systems refuse to flush a
 // folder; the new file is in place by then, so that is not counted as a failed write.
-void FlushFolder(const fs::path& folder)
+void FlushFolder(SystemCalls& calls, const fs::path& folder)
 {
-    const int descriptor = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const int descriptor = calls.Open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC, 0);
     if (descriptor >= 0) {
-        ::fsync(descriptor);
-        ::close(descriptor);
+        calls.Fsync(descriptor);
+        calls.Close(descriptor);
+    }
+}
+
+// Removes what killed writes left beside the files that the folder's links lead to.
+void RemoveLeftoversBesideLinkedFiles(SystemCalls& calls, const fs::path& folder)
+{
+    std::error_code error;
+    for (fs::directory_iterator entry(folder, error), end; !error && entry != end; entry.increment(error)) {
+        const FileBehind file = FindFileBehind(entry->path());
+        if (!file.unfollowedLink && file.path != entry->path()) {
+            RemoveLeftovers(calls, file.path.parent_path(), file.path.filename().string());
+        }
     }
 }
 
 } // namespace
 
-DirectoryStore::DirectoryStore(fs::path folder)
+DirectoryStore::DirectoryStore(fs::path folder, SystemCalls& calls)
     : folder_(folder.empty() ? fs::path(".") : std::move(folder))
-{ }
+    , calls_(calls)
+{
+    try {
+        RemoveLeftovers(calls_, folder_);
+        RemoveLeftoversBesideLinkedFiles(calls_, folder_);
+    } catch (const std::exception&) {
+        // What is left stays until the next start; the game plays on without it.
+    }
+}
 
 fs::path DirectoryStore::Resolve(const std::string& name) const
 {
-    fs::path exact = folder_ / name;
-    if (EntryExists(exact)) {
-        return exact;
-    }
     if (auto match = FirstCaseBlindMatch(folder_, name)) {
         return folder_ / *match;
     }
-    return exact;
+    return folder_ / name;
 }
 
 std::unique_ptr<std::istream> DirectoryStore::OpenForReading(const std::string& name)
 {
     try {
-        const fs::path path = Resolve(name);
-        std::error_code error;
-        if (!fs::is_regular_file(fs::status(path, error))) {
+        const FileBehind file = FindFileBehind(Resolve(name));
+        if (file.unfollowedLink) {
             return nullptr;
         }
-        auto stream = std::make_unique<std::ifstream>(path, std::ios::binary);
-        if (!stream->is_open()) {
+        // Not blocking, so that a FIFO in the file's place is found out instead of waited on.
+        const int descriptor
+            = calls_.Open(file.path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0);
+        if (descriptor < 0) {
+            return nullptr;
+        }
+        auto stream = std::make_unique<DescriptorStream>(calls_, descriptor);
+        struct stat status { };
+        if (calls_.Fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode)) {
             return nullptr;
         }
         return stream;
@@ -191,12 +140,15 @@ std::unique_ptr<std::istream> DirectoryStore::OpenForReading(const std::string& 
 bool DirectoryStore::Replace(const std::string& name, const std::string& bytes)
 {
     try {
-        const fs::path target = Resolve(name);
-        TemporaryFile temporary(target);
+        const fs::path target = FindFileBehind(Resolve(name)).path;
+        TemporaryFile temporary(calls_, target);
+        if (const auto permissions = PermissionsOf(target)) {
+            temporary.KeepPermissions(*permissions);
+        }
         if (!temporary.WriteAndClose(bytes) || !temporary.RenameOnto(target)) {
             return false;
         }
-        FlushFolder(target.parent_path());
+        FlushFolder(calls_, target.parent_path());
         return true;
     } catch (const std::exception&) {
         return false;

@@ -1,7 +1,5 @@
 #include "leader_record.h"
 
-#include "text_file.h"
-
 #include <utility>
 
 namespace tumsvaldis {
@@ -12,7 +10,7 @@ std::optional<LeaderRecord> ReadLeaderFile(FileStore& files)
     if (!input) {
         return std::nullopt;
     }
-    LineReader reader(*input);
+    LineReader reader(*input, kLeaderBounds);
     std::optional<std::string> boss = reader.Next();
     std::optional<std::string> punkti = reader.Next();
     if (!boss || !punkti) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "file_store.h"
+#include "text_file.h"
 
 #include <optional>
 #include <string>
@@ -9,6 +10,8 @@ namespace tumsvaldis {
 
 inline constexpr const char* kLeaderReadName = "top.dat";
 inline constexpr const char* kLeaderWriteName = "Top.dat";
+// The nickname and the points; a line is far longer than any nickname or score.
+inline constexpr ReadBounds kLeaderBounds {2, 1024, std::size_t {64} * 1024};
 
 struct LeaderRecord {
     std::string boss;

@@ -1,16 +1,8 @@
 #include "profile_file.h"
 
-#include "text_file.h"
-
 #include <utility>
 
 namespace tumsvaldis {
-
-namespace {
-
-constexpr std::size_t kProfileLines = 3;
-
-} // namespace
 
 std::vector<std::string> ReadProfileLines(FileStore& files)
 {
@@ -19,12 +11,8 @@ std::vector<std::string> ReadProfileLines(FileStore& files)
     if (!input) {
         return lines;
     }
-    LineReader reader(*input);
-    while (lines.size() < kProfileLines) {
-        std::optional<std::string> line = reader.Next();
-        if (!line) {
-            break;
-        }
+    LineReader reader(*input, kProfileBounds);
+    while (std::optional<std::string> line = reader.Next()) {
         lines.push_back(std::move(*line));
     }
     return lines;

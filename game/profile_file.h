@@ -1,6 +1,7 @@
 #pragma once
 
 #include "file_store.h"
+#include "text_file.h"
 
 #include <string>
 #include <vector>
@@ -9,6 +10,8 @@ namespace tumsvaldis {
 
 inline constexpr const char* kProfileReadName = "user.dat";
 inline constexpr const char* kProfileWriteName = "User.dat";
+// Name, age and nickname; a line is far longer than the boxes they go into take.
+inline constexpr ReadBounds kProfileBounds {3, 256, std::size_t {64} * 1024};
 
 struct Profile {
     std::string vards;

@@ -2,6 +2,7 @@
 
 #include "cp1257.h"
 
+#include <algorithm>
 #include <streambuf>
 
 namespace tumsvaldis {
@@ -10,20 +11,37 @@ namespace {
 
 using Traits = std::streambuf::traits_type;
 
-enum class LineEnd { kLineBreak, kEndOfInput, kNoLine };
+} // namespace
 
-// A buffer that fails to read is taken to have ended there.
-Traits::int_type TakeByte(std::streambuf& buffer)
+LineReader::LineReader(std::istream& input, ReadBounds bounds)
+    : input_(input)
+    , bounds_(bounds)
+    , linesLeft_(bounds.lines)
+    , bytesLeft_(bounds.fileBytes)
+{ }
+
+// A buffer that fails to read is taken to have ended there, and so is one read to its bound.
+Traits::int_type LineReader::TakeByte(std::streambuf& buffer)
 {
+    if (bytesLeft_ == 0) {
+        return Traits::eof();
+    }
     try {
-        return buffer.sbumpc();
+        const Traits::int_type next = buffer.sbumpc();
+        if (!Traits::eq_int_type(next, Traits::eof())) {
+            --bytesLeft_;
+        }
+        return next;
     } catch (...) {
         return Traits::eof();
     }
 }
 
-bool NextByteIs(std::streambuf& buffer, char expected)
+bool LineReader::NextByteIs(std::streambuf& buffer, char expected) const
 {
+    if (bytesLeft_ == 0) {
+        return false;
+    }
     try {
         return Traits::eq_int_type(buffer.sgetc(), Traits::to_int_type(expected));
     } catch (...) {
@@ -31,8 +49,8 @@ bool NextByteIs(std::streambuf& buffer, char expected)
     }
 }
 
-// Appends the bytes of one line, up to kMaxLineBytes of them, and consumes its line break.
-LineEnd ReadLineBytes(std::streambuf& buffer, std::string& bytes)
+// Appends the bytes of one line, up to the line bound, and consumes its line break.
+LineReader::LineEnd LineReader::ReadLineBytes(std::streambuf& buffer, std::string& bytes)
 {
     auto next = TakeByte(buffer);
     if (Traits::eq_int_type(next, Traits::eof())) {
@@ -49,23 +67,17 @@ LineEnd ReadLineBytes(std::streambuf& buffer, std::string& bytes)
             }
             return LineEnd::kLineBreak;
         }
-        if (bytes.size() < kMaxLineBytes) {
+        if (bytes.size() < bounds_.lineBytes) {
             bytes.push_back(byte);
         }
     }
     return LineEnd::kEndOfInput;
 }
 
-} // namespace
-
-LineReader::LineReader(std::istream& input)
-    : input_(input)
-{ }
-
 std::optional<std::string> LineReader::Next()
 {
     std::streambuf* buffer = input_.rdbuf();
-    if (buffer == nullptr || !input_.good()) {
+    if (buffer == nullptr || !input_.good() || linesLeft_ == 0) {
         return std::nullopt;
     }
     std::string bytes;
@@ -76,13 +88,15 @@ std::optional<std::string> LineReader::Next()
     if (end == LineEnd::kNoLine) {
         return std::nullopt;
     }
+    --linesLeft_;
     return DecodeCp1257(bytes);
 }
 
 std::string EncodeLines(const std::vector<std::string>& lines)
 {
     std::string bytes;
-    for (const std::string& line : lines) {
+    for (std::string line : lines) {
+        std::erase_if(line, [](char letter) { return letter == '\r' || letter == '\n'; });
         bytes += EncodeCp1257(line);
         bytes += "\r\n";
     }

@@ -8,25 +8,40 @@
 
 namespace tumsvaldis {
 
-// The most bytes of one line that LineReader keeps. The rest of a longer line is skipped up to
-// its line end, so a file of one huge line is read without holding it all.
-inline constexpr std::size_t kMaxLineBytes = std::size_t {64} * 1024;
+// How much of a data file a reader takes, so that no file, however large, costs more than its
+// purpose needs: at most `lines` lines, each kept up to `lineBytes` bytes, the rest of a longer
+// line skipped up to its end; and at most `fileBytes` bytes in all, where the file is taken to end.
+struct ReadBounds {
+    std::size_t lines = 0;
+    std::size_t lineBytes = 0;
+    std::size_t fileBytes = 0;
+};
 
 // Reads the lines of a Windows-1257 text file one at a time, as UTF-8 text.
 // CR LF, a lone LF and a lone CR each end a line; a last line without an end is read too.
 class LineReader {
 public:
-    explicit LineReader(std::istream& input);
+    LineReader(std::istream& input, ReadBounds bounds);
 
-    // The next line, or nothing at the end of the file or on a read error; after either, every
-    // later call gives nothing too.
+    // The next line, or nothing at the end of the file, past the bounds or on a read error;
+    // after either, every later call gives nothing too.
     std::optional<std::string> Next();
 
 private:
+    enum class LineEnd { kLineBreak, kEndOfInput, kNoLine };
+
+    std::streambuf::int_type TakeByte(std::streambuf& buffer);
+    bool NextByteIs(std::streambuf& buffer, char expected) const;
+    LineEnd ReadLineBytes(std::streambuf& buffer, std::string& bytes);
+
     std::istream& input_;
+    ReadBounds bounds_;
+    std::size_t linesLeft_;
+    std::size_t bytesLeft_;
 };
 
 // The bytes of a Windows-1257 text file holding these UTF-8 lines, each ended by CR LF.
+// A CR or LF inside a line is dropped, so that each line stays one line of the file.
 std::string EncodeLines(const std::vector<std::string>& lines);
 
 } // namespace tumsvaldis

@@ -3,7 +3,8 @@
 
 BUILD_PACKAGES=(cmake ninja-build g++ qt6-base-dev libgl-dev libedit-dev fonts-liberation fp-utils)
 TEST_PACKAGES=(googletest libgtest-dev libgmock-dev libbenchmark-dev libx11-dev xvfb xauth libchm-dev
-    desktop-file-utils appstream dpkg-dev file clang-format-14 clang-tidy-14)
+    desktop-file-utils appstream dpkg-dev file clang-format-14 clang-tidy-14
+    clang libclang-rt-14-dev llvm)
 
 # Installs those of the given packages that are not installed yet; only this step runs as root,
 # through sudo when the caller is not root.

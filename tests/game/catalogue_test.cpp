@@ -1,10 +1,14 @@
 #include "game/catalogue.h"
+#include "game/directory_store.h"
+#include "temporary_folder.h"
 #include "tests/game/memory_store.h"
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <sstream>
 #include <string>
+#include <unistd.h>
 #include <vector>
 
 namespace tumsvaldis {
@@ -152,6 +156,43 @@ TEST(Catalogue, StopsAfterTheBlockAndClosesTheFile)
     EXPECT_EQ(ReadCatalogueBlock(files, 10), Lines(91, 98));
     EXPECT_EQ(files.BytesRead(), static_cast<std::streamoff>(Catalogue(98).size()));
     EXPECT_TRUE(files.Closed());
+}
+
+// The real system calls, counting the bytes read.
+class CountingCalls final : public SystemCalls {
+public:
+    std::size_t bytesRead = 0;
+
+    ssize_t Read(int descriptor, void* buffer, std::size_t size) override
+    {
+        const ssize_t count = SystemCalls::Read(descriptor, buffer, size);
+        bytesRead += count > 0 ? static_cast<std::size_t>(count) : 0;
+        return count;
+    }
+};
+
+using HugeCatalogue = testing::TemporaryFolder;
+
+// A 2 GiB catalogue (a sparse file: five lines, then zero bytes without a line end) is read only
+// as far as its bounds, at every rank, however often the rank changes.
+TEST_F(HugeCatalogue, IsReadOnlyUpToItsBounds)
+{
+    WriteRaw(kCatalogueFile, Catalogue(5));
+    constexpr off_t kSize = off_t {2} * 1024 * 1024 * 1024;
+    ASSERT_EQ(::truncate((folder_ / kCatalogueFile).c_str(), kSize), 0);
+    CountingCalls calls;
+    DirectoryStore files(folder_, calls);
+    // The file system's read size: the reader may take one read beyond what it keeps.
+    constexpr std::size_t kOneRead = 4096;
+    const std::string zeros(kCatalogueBounds.lineBytes, '\0');
+
+    for (int level = 1; level <= 10; ++level) {
+        SCOPED_TRACE(level);
+        calls.bytesRead = 0;
+        const Block block = ReadCatalogueBlock(files, level);
+        EXPECT_LE(calls.bytesRead, kCatalogueBounds.fileBytes + kOneRead);
+        EXPECT_EQ(block, level == 1 ? Joined(Lines(1, 5), Repeated(zeros, 3)) : Repeated(zeros, 8));
+    }
 }
 
 } // namespace

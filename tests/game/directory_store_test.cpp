@@ -1,14 +1,15 @@
 #include "game/directory_store.h"
+#include "temporary_folder.h"
+#include "unprivileged.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdlib>
-#include <fstream>
 #include <iterator>
 #include <optional>
 #include <string>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
 
@@ -16,68 +17,40 @@ namespace tumsvaldis {
 namespace {
 
 namespace fs = std::filesystem;
+using testing::HoldsForAnUnprivilegedUser;
+using Names = std::vector<std::string>;
 
-class TemporaryFolder : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        std::string pattern = (fs::temp_directory_path() / "tumsvaldis-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-        folder_ = pattern;
+std::optional<std::string> ReadThrough(DirectoryStore& store, const std::string& name)
+{
+    const auto input = store.OpenForReading(name);
+    if (!input) {
+        return std::nullopt;
     }
+    return std::string(std::istreambuf_iterator<char>(*input), std::istreambuf_iterator<char>());
+}
 
-    void TearDown() override
-    {
-        std::error_code error;
-        fs::permissions(folder_, fs::perms::owner_all, fs::perm_options::add, error);
-        fs::remove_all(folder_, error);
+// The number of a process that has ended.
+pid_t EndedProcess()
+{
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::_exit(0);
     }
-
-    void WriteRaw(const std::string& name, const std::string& bytes) const
-    {
-        std::ofstream(folder_ / name, std::ios::binary) << bytes;
-    }
-
-    std::string ReadRaw(const std::string& name) const
-    {
-        std::ifstream input(folder_ / name, std::ios::binary);
-        return {std::istreambuf_iterator<char>(input), std::istreambuf_iterator<char>()};
-    }
-
-    std::vector<std::string> Entries() const
-    {
-        std::vector<std::string> names;
-        for (const auto& entry : fs::directory_iterator(folder_)) {
-            names.push_back(entry.path().filename().string());
-        }
-        std::sort(names.begin(), names.end());
-        return names;
-    }
-
-    static std::optional<std::string> ReadThrough(DirectoryStore& store, const std::string& name)
-    {
-        const auto input = store.OpenForReading(name);
-        if (!input) {
-            return std::nullopt;
-        }
-        return std::string(std::istreambuf_iterator<char>(*input), std::istreambuf_iterator<char>());
-    }
-
-    static bool PermissionsApply() { return ::geteuid() != 0; }
-
-    fs::path folder_;
-};
+    ::waitpid(child, nullptr, 0);
+    return child;
+}
 
 struct ResolveCase {
     std::string label;
-    std::vector<std::string> entries;
+    Names entries;
     std::string asked;
     std::string resolved;
 };
 
 void PrintTo(const ResolveCase& testCase, std::ostream* out) { *out << testCase.label; }
 
-class DirectoryStoreResolve : public TemporaryFolder, public ::testing::WithParamInterface<ResolveCase> { };
+class DirectoryStoreResolve : public testing::TemporaryFolder,
+                              public ::testing::WithParamInterface<ResolveCase> { };
 
 TEST_P(DirectoryStoreResolve, FindsTheMatchingEntry)
 {
@@ -91,20 +64,56 @@ TEST_P(DirectoryStoreResolve, FindsTheMatchingEntry)
 INSTANTIATE_TEST_SUITE_P(Names, DirectoryStoreResolve,
     ::testing::Values(ResolveCase {"LowerOnDisk", {"top.dat"}, "Top.dat", "top.dat"},
         ResolveCase {"CapitalOnDisk", {"Top.dat"}, "top.dat", "Top.dat"},
-        ResolveCase {"ExactSpellingWins", {"TOP.DAT", "Top.dat"}, "Top.dat", "Top.dat"},
+        ResolveCase {"FirstInByteOrderOverTheExactSpelling", {"TOP.DAT", "Top.dat"}, "Top.dat", "TOP.DAT"},
+        ResolveCase {"FirstInByteOrderWhateverIsAsked", {"top.dat", "Top.dat"}, "top.dat", "Top.dat"},
         ResolveCase {"FirstInByteOrder", {"top.DAT", "TOP.DAT"}, "Top.dat", "TOP.DAT"},
         ResolveCase {"NoEntry", {"user.dat"}, "Top.dat", "Top.dat"},
         ResolveCase {"OtherLettersDiffer", {"topxdat", "top.da"}, "top.dat", "top.dat"},
         ResolveCase {"OnlyAsciiFolded", {"\xC3\x9Cser.dat"}, "\xC3\xBCser.dat", "\xC3\xBCser.dat"}),
     [](const auto& info) { return info.param.label; });
 
-using DirectoryStoreTest = TemporaryFolder;
+// Whatever spellings of a name lie in the folder, what one spelling writes is what any other reads.
+struct SpellingCase {
+    std::string label;
+    Names entries;
+    std::string written;
+    std::string read;
+};
+
+void PrintTo(const SpellingCase& testCase, std::ostream* out) { *out << testCase.label; }
+
+class DirectoryStoreSpellings : public testing::TemporaryFolder,
+                                public ::testing::WithParamInterface<SpellingCase> { };
+
+TEST_P(DirectoryStoreSpellings, TheNextReadSeesTheWrite)
+{
+    for (const std::string& entry : GetParam().entries) {
+        WriteRaw(entry, "stale " + entry);
+    }
+    DirectoryStore store(folder_);
+    for (const std::string bytes : {"first", "second"}) {
+        ASSERT_TRUE(store.Replace(GetParam().written, bytes));
+        EXPECT_EQ(ReadThrough(store, GetParam().read), bytes);
+    }
+    EXPECT_EQ(Entries().size(), std::max<std::size_t>(GetParam().entries.size(), 1));
+}
+
+INSTANTIATE_TEST_SUITE_P(Folders, DirectoryStoreSpellings,
+    ::testing::Values(SpellingCase {"LowerAndCapital", {"top.dat", "Top.dat"}, "Top.dat", "top.dat"},
+        SpellingCase {"UpperAndCapital", {"TOP.DAT", "Top.dat"}, "Top.dat", "top.dat"},
+        SpellingCase {"ThreeSpellings", {"top.dat", "TOP.DAT", "Top.dat"}, "Top.dat", "top.dat"},
+        SpellingCase {"ProfileSpellings", {"user.dat", "User.dat"}, "User.dat", "user.dat"},
+        SpellingCase {"WrittenLowerReadCapital", {"user.dat", "User.dat"}, "user.dat", "User.dat"},
+        SpellingCase {"NoneYet", {}, "Top.dat", "top.dat"}),
+    [](const auto& info) { return info.param.label; });
+
+using DirectoryStoreTest = testing::TemporaryFolder;
 
 TEST_F(DirectoryStoreTest, WrittenFileReadsBackUnderAnyCase)
 {
     DirectoryStore store(folder_);
     ASSERT_TRUE(store.Replace("Top.dat", "Ābols\r\n42\r\n"));
-    EXPECT_EQ(Entries(), std::vector<std::string> {"Top.dat"});
+    EXPECT_EQ(Entries(), Names {"Top.dat"});
     EXPECT_EQ(ReadThrough(store, "top.dat"), "Ābols\r\n42\r\n");
 }
 
@@ -113,7 +122,7 @@ TEST_F(DirectoryStoreTest, ReplacesADifferentlySpeltFileInPlace)
     WriteRaw("top.dat", "old");
     DirectoryStore store(folder_);
     ASSERT_TRUE(store.Replace("Top.dat", "new"));
-    EXPECT_EQ(Entries(), std::vector<std::string> {"top.dat"});
+    EXPECT_EQ(Entries(), Names {"top.dat"});
     EXPECT_EQ(ReadRaw("top.dat"), "new");
 }
 
@@ -124,7 +133,7 @@ TEST_F(DirectoryStoreTest, RepeatedWritesLeaveOnlyTheTarget)
         ASSERT_TRUE(store.Replace("User.dat", bytes));
         EXPECT_EQ(ReadRaw("User.dat"), bytes);
     }
-    EXPECT_EQ(Entries(), std::vector<std::string> {"User.dat"});
+    EXPECT_EQ(Entries(), Names {"User.dat"});
 }
 
 TEST_F(DirectoryStoreTest, NewFileGetsPermissionsFromTheUmask)
@@ -137,6 +146,17 @@ TEST_F(DirectoryStoreTest, NewFileGetsPermissionsFromTheUmask)
     const fs::perms expected
         = fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read | fs::perms::others_read;
     EXPECT_EQ(fs::status(folder_ / "Top.dat").permissions(), expected);
+}
+
+TEST_F(DirectoryStoreTest, ReplacedFileKeepsItsPermissions)
+{
+    WriteRaw("Top.dat", "old");
+    const fs::perms shared
+        = fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read | fs::perms::group_write;
+    fs::permissions(folder_ / "Top.dat", shared);
+    DirectoryStore store(folder_);
+    ASSERT_TRUE(store.Replace("top.dat", "new"));
+    EXPECT_EQ(fs::status(folder_ / "Top.dat").permissions(), shared);
 }
 
 TEST_F(DirectoryStoreTest, MissingFileDoesNotOpen)
@@ -153,14 +173,16 @@ TEST_F(DirectoryStoreTest, DirectoryInPlaceOfTheFile)
     EXPECT_EQ(store.OpenForReading("Top.dat"), nullptr);
     EXPECT_FALSE(store.Replace("Top.dat", "record"));
     EXPECT_TRUE(fs::is_directory(folder_ / "top.dat"));
-    EXPECT_EQ(Entries(), std::vector<std::string> {"top.dat"});
+    EXPECT_EQ(Entries(), Names {"top.dat"});
 }
 
-TEST_F(DirectoryStoreTest, FifoIsNotOpened)
+TEST_F(DirectoryStoreTest, FifoIsNotOpenedButReplaced)
 {
     ASSERT_EQ(::mkfifo((folder_ / "user.dat").c_str(), 0600), 0);
     DirectoryStore store(folder_);
     EXPECT_EQ(store.OpenForReading("User.dat"), nullptr);
+    ASSERT_TRUE(store.Replace("User.dat", "profile"));
+    EXPECT_EQ(ReadThrough(store, "user.dat"), "profile");
 }
 
 TEST_F(DirectoryStoreTest, MissingFolderFailsToWrite)
@@ -173,26 +195,46 @@ TEST_F(DirectoryStoreTest, MissingFolderFailsToWrite)
 
 TEST_F(DirectoryStoreTest, UnreadableFileDoesNotOpen)
 {
-    if (!PermissionsApply()) {
-        GTEST_SKIP() << "permissions do not bind the superuser";
-    }
     WriteRaw("top.dat", "secret");
     fs::permissions(folder_ / "top.dat", fs::perms::none);
-    DirectoryStore store(folder_);
-    EXPECT_EQ(store.OpenForReading("top.dat"), nullptr);
+    EXPECT_TRUE(HoldsForAnUnprivilegedUser(folder_.c_str(), [this] {
+        DirectoryStore store(folder_);
+        return store.OpenForReading("top.dat") == nullptr;
+    }));
 }
 
 TEST_F(DirectoryStoreTest, ReadOnlyFolderKeepsTheOldFile)
 {
-    if (!PermissionsApply()) {
-        GTEST_SKIP() << "permissions do not bind the superuser";
-    }
     WriteRaw("top.dat", "old");
-    fs::permissions(folder_, fs::perms::owner_read | fs::perms::owner_exec);
-    DirectoryStore store(folder_);
-    EXPECT_FALSE(store.Replace("Top.dat", "new"));
+    EXPECT_TRUE(HoldsForAnUnprivilegedUser(folder_.c_str(), [this] {
+        fs::permissions(folder_, fs::perms::owner_read | fs::perms::owner_exec);
+        DirectoryStore store(folder_);
+        return !store.Replace("Top.dat", "new");
+    }));
     EXPECT_EQ(ReadRaw("top.dat"), "old");
-    EXPECT_EQ(Entries(), std::vector<std::string> {"top.dat"});
+    EXPECT_EQ(Entries(), Names {"top.dat"});
+}
+
+TEST_F(DirectoryStoreTest, StartRemovesTemporariesOfEndedWrites)
+{
+    const std::string ended = std::to_string(EndedProcess());
+    const std::string running = std::to_string(::getppid());
+    WriteRaw("Top.dat", "record");
+    WriteRaw(".Top.dat." + ended + ".0.tmp", "half a rec");
+    WriteRaw(".User.dat." + ended + ".17.tmp", "half");
+    WriteRaw(".Top.dat." + running + ".0.tmp", "a write still running");
+    WriteRaw(".Top.dat." + std::to_string(::getpid()) + ".0.tmp", "this process's own");
+    WriteRaw(".Top.dat.tmp", "not ours");
+    WriteRaw("notes." + ended + ".1.tmp", "not ours");
+    fs::create_directory(folder_ / (".crime.dat." + ended + ".2.tmp"));
+
+    DirectoryStore store(folder_);
+
+    Names kept {".Top.dat." + running + ".0.tmp", ".Top.dat." + std::to_string(::getpid()) + ".0.tmp",
+        ".Top.dat.tmp", ".crime.dat." + ended + ".2.tmp", "Top.dat", "notes." + ended + ".1.tmp"};
+    std::sort(kept.begin(), kept.end());
+    EXPECT_EQ(Entries(), kept);
+    EXPECT_EQ(ReadRaw("Top.dat"), "record");
 }
 
 } // namespace

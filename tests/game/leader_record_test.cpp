@@ -1,5 +1,6 @@
+#include "game/directory_store.h"
 #include "game/leader_record.h"
-#include "tests/game/memory_store.h"
+#include "temporary_folder.h"
 #include "tests/game/mock_file_store.h"
 
 #include <gmock/gmock.h>
@@ -22,12 +23,12 @@ struct ReadCase {
 
 void PrintTo(const ReadCase& testCase, std::ostream* out) { *out << testCase.label; }
 
-class LeaderFileRead : public ::testing::TestWithParam<ReadCase> { };
+class LeaderFileRead : public testing::TemporaryFolder, public ::testing::WithParamInterface<ReadCase> { };
 
 TEST_P(LeaderFileRead, TakesTheFirstTwoLines)
 {
-    testing::MemoryStore files;
-    files.files["top.dat"] = GetParam().bytes;
+    WriteRaw("Top.dat", GetParam().bytes);
+    DirectoryStore files(folder_);
     EXPECT_EQ(ReadLeaderFile(files), GetParam().record);
 }
 
@@ -39,16 +40,20 @@ INSTANTIATE_TEST_SUITE_P(Files, LeaderFileRead,
         ReadCase {"ThreeLines", "Boss\r\n500\r\nextra\r\n", LeaderRecord {"Boss", "500"}},
         ReadCase {"TwoEmptyLines", "\r\n\r\n", LeaderRecord {"", ""}},
         ReadCase {"Windows1257", "\xCD\xE7ni\xF2\xF0\r\n7\r\n", LeaderRecord {"Ķēniņš", "7"}},
+        ReadCase {"LongNicknameIsCut", std::string(5000, 'N') + "\r\n7\r\n",
+            LeaderRecord {std::string(kLeaderBounds.lineBytes, 'N'), "7"}},
         ReadCase {"OneLine", "Boss\r\n", std::nullopt}, ReadCase {"Empty", "", std::nullopt}),
     [](const auto& info) { return info.param.label; });
 
-TEST(LeaderFile, MissingFileHasNoRecord)
+using LeaderFile = testing::TemporaryFolder;
+
+TEST_F(LeaderFile, MissingFileHasNoRecord)
 {
-    testing::MemoryStore files;
+    DirectoryStore files(folder_);
     EXPECT_EQ(ReadLeaderFile(files), std::nullopt);
 }
 
-TEST(LeaderFile, ReadsTheLowerCaseName)
+TEST(LeaderFileNames, ReadsTheLowerCaseName)
 {
     MockFileStore files;
     EXPECT_CALL(files, OpenForReading("top.dat"))
@@ -56,29 +61,40 @@ TEST(LeaderFile, ReadsTheLowerCaseName)
     EXPECT_EQ(ReadLeaderFile(files), (LeaderRecord {"Boss", "9"}));
 }
 
-TEST(LeaderFile, WritesExactBytesUnderTheCapitalisedName)
+TEST(LeaderFileNames, WritesExactBytesUnderTheCapitalisedName)
 {
     MockFileStore files;
     EXPECT_CALL(files, Replace("Top.dat", "Rekordu nav!\r\n0\r\n")).WillOnce(Return(true));
     EXPECT_TRUE(WriteLeaderFile(files, {"Rekordu nav!", "0"}));
 }
 
-TEST(LeaderFile, ReportsAFailedWrite)
+TEST_F(LeaderFile, RoundTripsLatvianLetters)
 {
-    testing::MemoryStore files;
-    files.files["top.dat"] = "Old\r\n1\r\n";
-    files.writesFail = true;
-    EXPECT_FALSE(WriteLeaderFile(files, {"New", "2"}));
-    EXPECT_EQ(ReadLeaderFile(files), (LeaderRecord {"Old", "1"}));
-}
-
-TEST(LeaderFile, RoundTripsLatvianLetters)
-{
-    testing::MemoryStore files;
+    DirectoryStore files(folder_);
     const LeaderRecord record {"Ģirts Ūsiņš-Žigurs", "1 250 000"};
     ASSERT_TRUE(WriteLeaderFile(files, record));
-    EXPECT_EQ(files.files["top.dat"], "\xCCirts \xDBsi\xF2\xF0-\xDEigurs\r\n1 250 000\r\n");
+    EXPECT_EQ(ReadRaw("Top.dat"), "\xCCirts \xDBsi\xF2\xF0-\xDEigurs\r\n1 250 000\r\n");
     EXPECT_EQ(ReadLeaderFile(files), record);
+}
+
+TEST_F(LeaderFile, LineBreaksInAFieldDoNotSplitTheRecord)
+{
+    DirectoryStore files(folder_);
+    ASSERT_TRUE(WriteLeaderFile(files, {"Bo\r\nss", "1\n2\r"}));
+    EXPECT_EQ(ReadRaw("Top.dat"), "Boss\r\n12\r\n");
+    EXPECT_EQ(ReadLeaderFile(files), (LeaderRecord {"Boss", "12"}));
+}
+
+TEST_F(LeaderFile, AWipeIsReadBackWhateverSpellingsLieInTheFolder)
+{
+    WriteRaw("top.dat", "Stale\r\n900\r\n");
+    WriteRaw("TOP.DAT", "Vecais\r\n500\r\n");
+    WriteRaw("Top.dat", "Leader\r\n700\r\n");
+    DirectoryStore files(folder_);
+    const auto before = ReadLeaderFile(files);
+    ASSERT_TRUE(WriteLeaderFile(files, {"Rekordu nav!", "0"}));
+    EXPECT_EQ(ReadLeaderFile(files), (LeaderRecord {"Rekordu nav!", "0"}));
+    EXPECT_NE(before, ReadLeaderFile(files));
 }
 
 } // namespace

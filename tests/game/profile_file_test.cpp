@@ -1,5 +1,6 @@
+#include "game/directory_store.h"
 #include "game/profile_file.h"
-#include "tests/game/memory_store.h"
+#include "temporary_folder.h"
 #include "tests/game/mock_file_store.h"
 
 #include <gmock/gmock.h>
@@ -23,12 +24,12 @@ struct ReadCase {
 
 void PrintTo(const ReadCase& testCase, std::ostream* out) { *out << testCase.label; }
 
-class ProfileFileRead : public ::testing::TestWithParam<ReadCase> { };
+class ProfileFileRead : public testing::TemporaryFolder, public ::testing::WithParamInterface<ReadCase> { };
 
 TEST_P(ProfileFileRead, TakesUpToThreeLines)
 {
-    testing::MemoryStore files;
-    files.files["user.dat"] = GetParam().bytes;
+    WriteRaw("User.dat", GetParam().bytes);
+    DirectoryStore files(folder_);
     EXPECT_EQ(ReadProfileLines(files), GetParam().lines);
 }
 
@@ -37,16 +38,20 @@ INSTANTIATE_TEST_SUITE_P(Files, ProfileFileRead,
         ReadCase {"FourLines", "a\r\nb\r\nc\r\nd\r\n", {"a", "b", "c"}},
         ReadCase {"TwoLinesLfOnly", "a\nb\n", {"a", "b"}}, ReadCase {"CrOnly", "a\rb\rc\r", {"a", "b", "c"}},
         ReadCase {"EmptyMiddleLine", "a\r\n\r\nc", {"a", "", "c"}}, ReadCase {"OneEmptyLine", "\r\n", {""}},
+        ReadCase {"LongNameIsCut", std::string(1000, 'v') + "\r\n1\r\nk\r\n",
+            {std::string(kProfileBounds.lineBytes, 'v'), "1", "k"}},
         ReadCase {"Empty", "", {}}),
     [](const auto& info) { return info.param.label; });
 
-TEST(ProfileFile, MissingFileHasNoLines)
+using ProfileFile = testing::TemporaryFolder;
+
+TEST_F(ProfileFile, MissingFileHasNoLines)
 {
-    testing::MemoryStore files;
+    DirectoryStore files(folder_);
     EXPECT_EQ(ReadProfileLines(files), Lines {});
 }
 
-TEST(ProfileFile, ReadsTheLowerCaseName)
+TEST(ProfileFileNames, ReadsTheLowerCaseName)
 {
     MockFileStore files;
     EXPECT_CALL(files, OpenForReading("user.dat"))
@@ -54,26 +59,35 @@ TEST(ProfileFile, ReadsTheLowerCaseName)
     EXPECT_EQ(ReadProfileLines(files), (Lines {"a", "b", "c"}));
 }
 
-TEST(ProfileFile, WritesExactBytesUnderTheCapitalisedName)
+TEST(ProfileFileNames, WritesExactBytesUnderTheCapitalisedName)
 {
     MockFileStore files;
     EXPECT_CALL(files, Replace("User.dat", "J\xE2nis\r\n17\r\n\xD0pics\r\n")).WillOnce(Return(true));
     EXPECT_TRUE(WriteProfile(files, {"Jānis", "17", "Špics"}));
 }
 
-TEST(ProfileFile, ReportsAFailedWrite)
+TEST_F(ProfileFile, RoundTripsEmptyAndLatvianTexts)
 {
-    testing::MemoryStore files;
-    files.writesFail = true;
-    EXPECT_FALSE(WriteProfile(files, {"a", "b", "c"}));
-    EXPECT_TRUE(files.files.empty());
-}
-
-TEST(ProfileFile, RoundTripsEmptyAndLatvianTexts)
-{
-    testing::MemoryStore files;
+    DirectoryStore files(folder_);
     ASSERT_TRUE(WriteProfile(files, {"Ļena Ķirse", "", "Čūska"}));
     EXPECT_EQ(ReadProfileLines(files), (Lines {"Ļena Ķirse", "", "Čūska"}));
+}
+
+TEST_F(ProfileFile, LineBreaksInAFieldDoNotAddLines)
+{
+    DirectoryStore files(folder_);
+    ASSERT_TRUE(WriteProfile(files, {"An\nna", "3\r\n0", "\rAnnele\n"}));
+    EXPECT_EQ(ReadRaw("User.dat"), "Anna\r\n30\r\nAnnele\r\n");
+    EXPECT_EQ(ReadProfileLines(files), (Lines {"Anna", "30", "Annele"}));
+}
+
+TEST_F(ProfileFile, WhatIsSavedIsOfferedNextWhateverSpellingsLieInTheFolder)
+{
+    WriteRaw("user.dat", "Stale\r\n1\r\nS\r\n");
+    WriteRaw("User.dat", "Older\r\n2\r\nO\r\n");
+    DirectoryStore files(folder_);
+    ASSERT_TRUE(WriteProfile(files, {"Jānis", "17", "Žibens"}));
+    EXPECT_EQ(ReadProfileLines(files), (Lines {"Jānis", "17", "Žibens"}));
 }
 
 } // namespace

@@ -12,9 +12,13 @@ namespace {
 
 using namespace std::string_literals;
 
-std::vector<std::string> ReadAll(std::istream& input)
+// Bounds wide enough for every case here that is not about the bounds.
+constexpr ReadBounds kRoomy {100, std::size_t {64} * 1024, std::size_t {16} * 1024 * 1024};
+constexpr std::size_t kMaxLineBytes = kRoomy.lineBytes;
+
+std::vector<std::string> ReadAll(std::istream& input, ReadBounds bounds = kRoomy)
 {
-    LineReader reader(input);
+    LineReader reader(input, bounds);
     std::vector<std::string> lines;
     while (auto line = reader.Next()) {
         lines.push_back(*line);
@@ -22,10 +26,10 @@ std::vector<std::string> ReadAll(std::istream& input)
     return lines;
 }
 
-std::vector<std::string> ReadAll(const std::string& bytes)
+std::vector<std::string> ReadAll(const std::string& bytes, ReadBounds bounds = kRoomy)
 {
     std::istringstream input(bytes);
-    return ReadAll(input);
+    return ReadAll(input, bounds);
 }
 
 struct LinesCase {
@@ -59,7 +63,7 @@ INSTANTIATE_TEST_SUITE_P(Inputs, LineReaderLines,
 TEST(LineReader, GivesNothingAgainAfterTheEnd)
 {
     std::istringstream input("only");
-    LineReader reader(input);
+    LineReader reader(input, kRoomy);
     EXPECT_EQ(reader.Next(), "only");
     EXPECT_EQ(reader.Next(), std::nullopt);
     EXPECT_EQ(reader.Next(), std::nullopt);
@@ -86,6 +90,30 @@ TEST(LineReader, HugeLastLineWithoutEndIsCapped)
         (std::vector<std::string> {std::string(kMaxLineBytes, 'q')}));
 }
 
+struct BoundsCase {
+    std::string name;
+    ReadBounds bounds;
+    std::string bytes;
+    std::vector<std::string> lines;
+};
+
+void PrintTo(const BoundsCase& testCase, std::ostream* out) { *out << testCase.name; }
+
+class LineReaderBounds : public ::testing::TestWithParam<BoundsCase> { };
+
+TEST_P(LineReaderBounds, ReadsNoMoreThanTheBoundsAllow)
+{
+    EXPECT_EQ(ReadAll(GetParam().bytes, GetParam().bounds), GetParam().lines);
+}
+
+INSTANTIATE_TEST_SUITE_P(Inputs, LineReaderBounds,
+    ::testing::Values(BoundsCase {"LinesAfterTheCountAreNotRead", {2, 8, 100}, "a\r\nb\r\nc\r\n", {"a", "b"}},
+        BoundsCase {"LongLineIsCutAndTheRestSkipped", {3, 4, 100}, "abcdefg\r\nh\r\n", {"abcd", "h"}},
+        BoundsCase {"FileBoundFallsInALine", {2, 8, 10}, "abcdef\r\nnext\r\n", {"abcdef", "ne"}},
+        BoundsCase {"SkippingCountsTowardsTheFileBound", {2, 4, 10}, "abcdefgh\r\nnext\r\n", {"abcd"}},
+        BoundsCase {"FileBoundRightAfterCrEndsTheLine", {2, 4, 3}, "ab\r\ncd", {"ab"}}),
+    [](const auto& info) { return info.param.name; });
+
 // Serves its bytes, then fails as a broken disk would.
 class FailingBuffer : public std::streambuf {
 public:
@@ -106,7 +134,7 @@ TEST(LineReader, ReadErrorEndsReadingLikeEndOfFile)
 {
     FailingBuffer buffer("one\r\ntw");
     std::istream input(&buffer);
-    LineReader reader(input);
+    LineReader reader(input, kRoomy);
     EXPECT_EQ(reader.Next(), "one");
     EXPECT_EQ(reader.Next(), "tw");
     EXPECT_EQ(reader.Next(), std::nullopt);
@@ -131,6 +159,12 @@ TEST(EncodeLines, EndsEveryLineWithCrLf)
     EXPECT_EQ(EncodeLines({"Ārsts", "", "x"}), "\xC2rsts\r\n\r\nx\r\n");
     EXPECT_EQ(EncodeLines({}), "");
     EXPECT_EQ(EncodeLines({"ы"}), "?\r\n");
+}
+
+TEST(EncodeLines, DropsLineBreaksInsideALine)
+{
+    EXPECT_EQ(EncodeLines({"Bo\r\nss", "1\n2\r3"}), "Boss\r\n123\r\n");
+    EXPECT_EQ(ReadAll(EncodeLines({"\r\n", "x"})), (std::vector<std::string> {"", "x"}));
 }
 
 TEST(EncodeLines, ReadsBackAsTheSameLines)

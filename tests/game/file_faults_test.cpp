@@ -1,0 +1,175 @@
+#include "game/directory_store.h"
+#include "game/leader_record.h"
+#include "game/profile_file.h"
+#include "temporary_folder.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <string>
+#include <vector>
+
+namespace tumsvaldis {
+namespace {
+
+enum class Call { kOpen, kRead, kWrite, kFsync, kFstat, kClose, kRename };
+
+// One call that goes wrong: its `occurrence`-th time (from 1) it fails with `error`, or, with
+// error 0, a write writes nothing. With shortWrites, every write takes at most three bytes.
+struct Fault {
+    Call call = Call::kOpen;
+    int occurrence = 1;
+    int error = 0;
+    bool shortWrites = false;
+};
+
+// The real system calls with one fault, counting the descriptors left open.
+class FaultyCalls final : public SystemCalls {
+public:
+    explicit FaultyCalls(Fault fault)
+        : fault_(fault)
+    { }
+
+    int OpenDescriptors() const { return open_; }
+
+    int Open(const char* path, int flags, mode_t mode) override
+    {
+        if (Strikes(Call::kOpen)) {
+            return -1;
+        }
+        const int descriptor = SystemCalls::Open(path, flags, mode);
+        open_ += descriptor >= 0 ? 1 : 0;
+        return descriptor;
+    }
+
+    ssize_t Read(int descriptor, void* buffer, std::size_t size) override
+    {
+        return Strikes(Call::kRead) ? -1 : SystemCalls::Read(descriptor, buffer, size);
+    }
+
+    ssize_t Write(int descriptor, const void* bytes, std::size_t size) override
+    {
+        if (Strikes(Call::kWrite)) {
+            return fault_.error == 0 ? 0 : -1;
+        }
+        constexpr std::size_t kShort = 3;
+        return SystemCalls::Write(descriptor, bytes, fault_.shortWrites ? std::min(size, kShort) : size);
+    }
+
+    int Fsync(int descriptor) override { return Strikes(Call::kFsync) ? -1 : SystemCalls::Fsync(descriptor); }
+
+    int Fstat(int descriptor, struct stat* status) override
+    {
+        return Strikes(Call::kFstat) ? -1 : SystemCalls::Fstat(descriptor, status);
+    }
+
+    // As on Linux, the descriptor is released even when close reports a failure.
+    int Close(int descriptor) override
+    {
+        const int result = SystemCalls::Close(descriptor);
+        open_ -= result == 0 ? 1 : 0;
+        return Strikes(Call::kClose) ? -1 : result;
+    }
+
+    int Rename(const char* from, const char* to) override
+    {
+        return Strikes(Call::kRename) ? -1 : SystemCalls::Rename(from, to);
+    }
+
+private:
+    bool Strikes(Call call)
+    {
+        if (call != fault_.call || ++seen_ != fault_.occurrence) {
+            return false;
+        }
+        errno = fault_.error;
+        return true;
+    }
+
+    Fault fault_;
+    int seen_ = 0;
+    int open_ = 0;
+};
+
+struct WriteFaultCase {
+    std::string label;
+    Fault fault;
+    bool written;
+};
+
+void PrintTo(const WriteFaultCase& testCase, std::ostream* out) { *out << testCase.label; }
+
+// Writing the leader record and the profile while one system call goes wrong.
+class WriteFaults : public testing::TemporaryFolder, public ::testing::WithParamInterface<WriteFaultCase> { };
+
+TEST_P(WriteFaults, TheOldFileStaysWholeAndNothingStaysOpen)
+{
+    WriteRaw("Top.dat", "Vecais\r\n5\r\n");
+    WriteRaw("User.dat", "Anna\r\n30\r\nAnnele\r\n");
+    FaultyCalls calls(GetParam().fault);
+    DirectoryStore store(folder_, calls);
+
+    const bool leaderWritten = WriteLeaderFile(store, {"Jaunais", "9"});
+    FaultyCalls profileCalls(GetParam().fault);
+    DirectoryStore profileStore(folder_, profileCalls);
+    const bool profileWritten = WriteProfile(profileStore, {"Ēriks", "41", "Ērglis"});
+
+    EXPECT_EQ(leaderWritten, GetParam().written);
+    EXPECT_EQ(profileWritten, GetParam().written);
+    const bool written = GetParam().written;
+    EXPECT_EQ(ReadRaw("Top.dat"), written ? "Jaunais\r\n9\r\n" : "Vecais\r\n5\r\n");
+    EXPECT_EQ(ReadRaw("User.dat"), written ? "\xC7riks\r\n41\r\n\xC7rglis\r\n" : "Anna\r\n30\r\nAnnele\r\n");
+    EXPECT_EQ(Entries(), (std::vector<std::string> {"Top.dat", "User.dat"}));
+    EXPECT_EQ(calls.OpenDescriptors(), 0);
+    EXPECT_EQ(profileCalls.OpenDescriptors(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Faults, WriteFaults,
+    ::testing::Values(WriteFaultCase {"FailedOpen", {Call::kOpen, 1, EACCES}, false},
+        WriteFaultCase {"InterruptedOpen", {Call::kOpen, 1, EINTR}, true},
+        WriteFaultCase {"FullDisk", {Call::kWrite, 1, ENOSPC}, false},
+        WriteFaultCase {"FullDiskAfterAShortWrite", {Call::kWrite, 2, ENOSPC, true}, false},
+        WriteFaultCase {"ShortWrites", {Call::kWrite, 0, 0, true}, true},
+        WriteFaultCase {"WriteOfNothing", {Call::kWrite, 1, 0}, false},
+        WriteFaultCase {"InterruptedWrite", {Call::kWrite, 1, EINTR}, true},
+        WriteFaultCase {"FailedFsync", {Call::kFsync, 1, EIO}, false},
+        WriteFaultCase {"InterruptedFsync", {Call::kFsync, 1, EINTR}, true},
+        WriteFaultCase {"FailedClose", {Call::kClose, 1, EIO}, false},
+        WriteFaultCase {"FailedRename", {Call::kRename, 1, EXDEV}, false},
+        WriteFaultCase {"FailedFolderFlush", {Call::kFsync, 2, EINVAL}, true}),
+    [](const auto& info) { return info.param.label; });
+
+struct ReadFaultCase {
+    std::string label;
+    Fault fault;
+    std::optional<LeaderRecord> record;
+};
+
+void PrintTo(const ReadFaultCase& testCase, std::ostream* out) { *out << testCase.label; }
+
+// Reading the leader record while one system call goes wrong: the game carries on with what it got.
+class ReadFaults : public testing::TemporaryFolder, public ::testing::WithParamInterface<ReadFaultCase> { };
+
+TEST_P(ReadFaults, GivesTheRecordOrNoneAndClosesTheFile)
+{
+    WriteRaw("Top.dat", "Vecais\r\n5\r\n");
+    FaultyCalls calls(GetParam().fault);
+    DirectoryStore store(folder_, calls);
+
+    EXPECT_EQ(ReadLeaderFile(store), GetParam().record);
+    EXPECT_EQ(calls.OpenDescriptors(), 0);
+    EXPECT_EQ(ReadLeaderFile(store), (LeaderRecord {"Vecais", "5"}));
+    EXPECT_EQ(calls.OpenDescriptors(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Faults, ReadFaults,
+    ::testing::Values(ReadFaultCase {"FailedOpen", {Call::kOpen, 1, EACCES}, std::nullopt},
+        ReadFaultCase {"FailedStatus", {Call::kFstat, 1, EIO}, std::nullopt},
+        ReadFaultCase {"FailedRead", {Call::kRead, 1, EIO}, std::nullopt},
+        ReadFaultCase {"InterruptedRead", {Call::kRead, 1, EINTR}, LeaderRecord {"Vecais", "5"}},
+        ReadFaultCase {"FailedClose", {Call::kClose, 1, EIO}, LeaderRecord {"Vecais", "5"}}),
+    [](const auto& info) { return info.param.label; });
+
+} // namespace
+} // namespace tumsvaldis
