@@ -111,7 +111,7 @@ std::string BoardReadout(const CareerState& state)
 
 std::string OptionDescription(const CareerState& state, int index)
 {
-    const std::string place = std::to_string(index + 1) + " no " + std::to_string(kCrimeOptions);
+    std::string place = std::to_string(index + 1) + " no " + std::to_string(kCrimeOptions);
     if (index != state.Selected.Get()) {
         return place;
     }
