@@ -1,0 +1,115 @@
+"""A minimal screen reader over AT-SPI, and a keyboard, for playing the game by ear in tests.
+
+The reader speaks as Orca does for the events it follows: the name of a window that becomes
+active; the name, role and description of the object that gets the focus; and a new description
+or name of the object that has the focus. Changes to any other object are not spoken.
+"""
+
+import ctypes
+import time
+
+import pyatspi
+from gi.repository import Gio, GLib
+
+
+def turn_screen_reader_on():
+    """Tells the applications on the session bus that a screen reader runs, as Orca does."""
+    bus = Gio.bus_get_sync(Gio.BusType.SESSION)
+    bus.call_sync('org.a11y.Bus', '/org/a11y/bus', 'org.freedesktop.DBus.Properties', 'Set',
+                  GLib.Variant('(ssv)', ('org.a11y.Status', 'ScreenReaderEnabled', GLib.Variant('b', True))),
+                  None, Gio.DBusCallFlags.NONE, -1, None)
+
+
+def pump(seconds):
+    """Lets the AT-SPI events of the next seconds arrive."""
+    context = GLib.MainContext.default()
+    end = time.monotonic() + seconds
+    while time.monotonic() < end:
+        while context.iteration(False):
+            pass
+        time.sleep(0.01)
+
+
+class ScreenReader:
+    EVENTS = ('window:activate', 'object:state-changed:focused',
+              'object:property-change:accessible-description', 'object:property-change:accessible-name')
+
+    def __init__(self):
+        self.spoken = []
+        self.focus = None
+        for event in self.EVENTS:
+            pyatspi.Registry.registerEventListener(self._hear, event)
+
+    def _hear(self, event):
+        try:
+            source = event.source
+            if event.type == 'window:activate':
+                self.spoken.append(source.name)
+            elif event.type.startswith('object:state-changed:focused'):
+                if event.detail1:
+                    self.focus = source
+                    words = [source.name, source.getLocalizedRoleName(), source.description]
+                    self.spoken.append(' '.join(word for word in words if word))
+            elif source == self.focus and event.any_data:
+                self.spoken.append(str(event.any_data))
+        except Exception as error:  # an object that went away while its event travelled
+            self.spoken.append(f'<unreadable event {event.type}: {error}>')
+
+    def mark(self):
+        """The place in what was spoken from which the next wait looks."""
+        return len(self.spoken)
+
+    def wait_for(self, predicate, since, timeout=10.0):
+        """The first utterance after since that satisfies predicate, or None after timeout."""
+        end = time.monotonic() + timeout
+        while True:
+            for utterance in self.spoken[since:]:
+                if predicate(utterance):
+                    return utterance
+            if time.monotonic() >= end:
+                return None
+            pump(0.05)
+
+
+def find(root, predicate):
+    """The first object under root, root included, that satisfies predicate."""
+    return pyatspi.findDescendant(root, predicate) if not predicate(root) else root
+
+
+def application(name, timeout=30.0):
+    end = time.monotonic() + timeout
+    while time.monotonic() < end:
+        for app in pyatspi.Registry.getDesktop(0):
+            if app is not None and app.name == name:
+                return app
+        pump(0.2)
+    return None
+
+
+class Keyboard:
+    """Presses keys through the X server's test extension, as a person at the keyboard would."""
+
+    def __init__(self):
+        self._x11 = ctypes.CDLL('libX11.so.6')
+        self._xtest = ctypes.CDLL('libXtst.so.6')
+        self._x11.XOpenDisplay.restype = ctypes.c_void_p
+        self._x11.XStringToKeysym.argtypes = [ctypes.c_char_p]
+        self._x11.XStringToKeysym.restype = ctypes.c_ulong
+        self._x11.XKeysymToKeycode.argtypes = [ctypes.c_void_p, ctypes.c_ulong]
+        self._x11.XFlush.argtypes = [ctypes.c_void_p]
+        self._xtest.XTestFakeKeyEvent.argtypes = [ctypes.c_void_p, ctypes.c_uint, ctypes.c_int, ctypes.c_ulong]
+        self._display = self._x11.XOpenDisplay(None)
+        if not self._display:
+            raise RuntimeError('cannot open the X display')
+
+    def _key(self, name, down):
+        code = self._x11.XKeysymToKeycode(self._display, self._x11.XStringToKeysym(name.encode()))
+        self._xtest.XTestFakeKeyEvent(self._display, code, 1 if down else 0, 0)
+        self._x11.XFlush(self._display)
+
+    def press(self, *names):
+        """Presses the keys in order and lets them go in reverse: press('Alt_L', 'j') is Alt+J."""
+        for name in names:
+            self._key(name, True)
+        for name in reversed(names):
+            self._key(name, False)
