@@ -130,10 +130,11 @@ def commit_until_caught(reader, keys, board):
         day = day_number(board.day())
         since = reader.mark()
         keys.press('space')
-        heard = reader.wait_for(lambda u: u == ARREST_TITLE or u.startswith(f'Diena {day + 1} no'), since)
+        heard = reader.wait_for(
+            lambda u: u.startswith(f'{ARREST_TITLE} ') or u.startswith(f'Diena {day + 1} no'), since)
         if not check(heard is not None, f'committing a crime on day {day} was followed by silence'):
             return
-        if heard == ARREST_TITLE:
+        if heard.startswith(ARREST_TITLE):
             arrests += 1
             answer_the_arrest(reader, keys, board, day)
         else:
@@ -144,8 +145,11 @@ def commit_until_caught(reader, keys, board):
 
 def answer_the_arrest(reader, keys, board, day):
     since = reader.mark() - 1
-    question = reader.wait_for(lambda u: 'Vecais, tevi pieķēra!' in u, since)
-    check(question is not None, 'the arrest dialog did not speak its question with the focus')
+    question = reader.wait_for(lambda u: u.startswith(f'{ARREST_TITLE} ') and 'Vecais, tevi pieķēra!' in u, since)
+    check(question is not None, 'the arrest dialog was not announced by its title and question')
+    answer = reader.wait_for(lambda u: 'Jā sapiķošu' in u or 'Fu*k off' in u, since)
+    if check(answer is not None, 'no answer of the arrest dialog got the focus') and 'Fu*k off' in answer:
+        check('Samaksāt nevari' in answer, f'with the pay button disabled the player was not told why: "{answer}"')
     # "&Fu*k off", and an Alt+J meant for the dialog that comes too late: it must not reach the
     # main window's "&Jauna spēle".
     since = reader.mark()

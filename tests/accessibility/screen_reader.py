@@ -1,8 +1,9 @@
 """A minimal screen reader over AT-SPI, and a keyboard, for playing the game by ear in tests.
 
 The reader speaks as Orca does for the events it follows: the name of a window that becomes
-active; the name, role and description of the object that gets the focus; and a new description
-or name of the object that has the focus. Changes to any other object are not spoken.
+active, and for a dialog its role and the texts of its labels; the name, role and description of
+the object that gets the focus; and a new description or name of the object that has the focus.
+Changes to any other object are not spoken.
 """
 
 import ctypes
@@ -44,7 +45,7 @@ class ScreenReader:
         try:
             source = event.source
             if event.type == 'window:activate':
-                self.spoken.append(source.name)
+                self.spoken.append(self._window_words(source))
             elif event.type.startswith('object:state-changed:focused'):
                 if event.detail1:
                     self.focus = source
@@ -54,6 +55,13 @@ class ScreenReader:
                 self.spoken.append(str(event.any_data))
         except Exception as error:  # an object that went away while its event travelled
             self.spoken.append(f'<unreadable event {event.type}: {error}>')
+
+    @staticmethod
+    def _window_words(window):
+        if window.getRole() != pyatspi.ROLE_DIALOG:
+            return window.name
+        labels = pyatspi.findAllDescendants(window, lambda o: o.getRole() == pyatspi.ROLE_LABEL)
+        return ' '.join([window.name, window.getLocalizedRoleName()] + [label.name for label in labels])
 
     def mark(self):
         """The place in what was spoken from which the next wait looks."""
@@ -69,11 +77,6 @@ class ScreenReader:
             if time.monotonic() >= end:
                 return None
             pump(0.05)
-
-
-def find(root, predicate):
-    """The first object under root, root included, that satisfies predicate."""
-    return pyatspi.findDescendant(root, predicate) if not predicate(root) else root
 
 
 def application(name, timeout=30.0):
