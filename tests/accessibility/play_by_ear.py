@@ -136,15 +136,14 @@ def commit_until_caught(reader, keys, board):
             return
         if heard.startswith(ARREST_TITLE):
             arrests += 1
-            answer_the_arrest(reader, keys, board, day)
+            answer_the_arrest(reader, keys, board, day, reader.spoken.index(heard, since))
         else:
             successes += 1
             check(offer_words(board.offer()) in heard, f'the summary "{heard}" misses the offer {board.offer()}')
     check(successes and arrests, f'{MAX_TURNS} turns gave {successes} successes and {arrests} arrests')
 
 
-def answer_the_arrest(reader, keys, board, day):
-    since = reader.mark() - 1
+def answer_the_arrest(reader, keys, board, day, since):
     question = reader.wait_for(lambda u: u.startswith(f'{ARREST_TITLE} ') and 'Vecais, tevi pieķēra!' in u, since)
     check(question is not None, 'the arrest dialog was not announced by its title and question')
     answer = reader.wait_for(lambda u: 'Jā sapiķošu' in u or 'Fu*k off' in u, since)

@@ -2,8 +2,8 @@
 
 The reader speaks as Orca does for the events it follows: the name of a window that becomes
 active, and for a dialog its role and the texts of its labels; the name, role and description of
-the object that gets the focus; and a new description or name of the object that has the focus.
-Changes to any other object are not spoken.
+the object that gets the focus; and the name of a notification that appears (Orca says its role
+first). Changes to other objects are not spoken.
 """
 
 import ctypes
@@ -32,8 +32,7 @@ def pump(seconds):
 
 
 class ScreenReader:
-    EVENTS = ('window:activate', 'object:state-changed:focused',
-              'object:property-change:accessible-description', 'object:property-change:accessible-name')
+    EVENTS = ('window:activate', 'object:state-changed:focused', 'object:state-changed:showing')
 
     def __init__(self):
         self.spoken = []
@@ -51,8 +50,9 @@ class ScreenReader:
                     self.focus = source
                     words = [source.name, source.getLocalizedRoleName(), source.description]
                     self.spoken.append(' '.join(word for word in words if word))
-            elif source == self.focus and event.any_data:
-                self.spoken.append(str(event.any_data))
+            elif event.type.startswith('object:state-changed:showing'):
+                if event.detail1 and source.getRole() == pyatspi.ROLE_NOTIFICATION:
+                    self.spoken.append(source.name)
         except Exception as error:  # an object that went away while its event travelled
             self.spoken.append(f'<unreadable event {event.type}: {error}>')
 

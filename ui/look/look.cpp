@@ -36,6 +36,8 @@ void UseButtonFace(QWidget& window)
     window.setAutoFillBackground(true);
 }
 
+void ShowFocusAtOnce(QWidget& window) { window.setAttribute(Qt::WA_KeyboardFocusChange); }
+
 void CentreOn(QWidget& window, const QWidget* owner)
 {
     const QRect area

@@ -119,13 +119,15 @@ void AboutBox::AddLinks()
 
 void AboutBox::Load()
 {
-    ShowText(sName_,
-        QStringLiteral("%1 %2.%3.%4")
-            .arg(Text(build_record::kProductName))
-            .arg(build_record::kMajor)
-            .arg(build_record::kMinor)
-            .arg(build_record::kRevision));
+    const QString product = QStringLiteral("%1 %2.%3.%4")
+                                .arg(Text(build_record::kProductName))
+                                .arg(build_record::kMajor)
+                                .arg(build_record::kMinor)
+                                .arg(build_record::kRevision);
+    ShowText(sName_, product);
     ShowText(sComments_, Text(build_record::kComments));
+    // A screen reader opening the box hears what it is about without walking its labels.
+    setAccessibleDescription(QStringLiteral("%1, autors %2").arg(product, Text(build_record::kAuthorName)));
 }
 
 } // namespace tumsvaldis::ui
