@@ -11,7 +11,7 @@ import time
 
 import pyatspi
 
-from screen_reader import Keyboard, ScreenReader, application, pump, turn_screen_reader_on
+from screen_reader import Keyboard, ScreenReader, application, pump
 
 TITLE = 'Tumsvaldis'
 ARREST_TITLE = 'Aizturēts'
@@ -59,7 +59,6 @@ def day_number(day_line):
 
 
 def main(game_path, folder):
-    turn_screen_reader_on()
     reader = ScreenReader()
     keys = Keyboard()
     game = subprocess.Popen([game_path], cwd=folder)

@@ -10,15 +10,7 @@ import ctypes
 import time
 
 import pyatspi
-from gi.repository import Gio, GLib
-
-
-def turn_screen_reader_on():
-    """Tells the applications on the session bus that a screen reader runs, as Orca does."""
-    bus = Gio.bus_get_sync(Gio.BusType.SESSION)
-    bus.call_sync('org.a11y.Bus', '/org/a11y/bus', 'org.freedesktop.DBus.Properties', 'Set',
-                  GLib.Variant('(ssv)', ('org.a11y.Status', 'ScreenReaderEnabled', GLib.Variant('b', True))),
-                  None, Gio.DBusCallFlags.NONE, -1, None)
+from gi.repository import GLib
 
 
 def pump(seconds):

@@ -67,6 +67,7 @@ AboutBox::AboutBox()
     setWindowTitle(QStringLiteral("Par programmu"));
     setFixedSize(Px(4200), Px(3000));
     UseButtonFace(*this);
+    ShowFocusAtOnce(*this);
 
     auto* banner = new AboutBanner(Text(build_record::kAuthorName), this);
     banner->move(Px(120), Px(120));

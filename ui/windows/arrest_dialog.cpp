@@ -28,6 +28,7 @@ ArrestDialog::ArrestDialog(Career& career, const QWidget* owner)
         = QString::fromStdString(PayRefusedReason(career.State().Level.Get(), career.State().Navars.Get()));
     setAccessibleDescription(QString::fromStdString(career_.BribeQuestion()));
     setFixedSize(Px(4440), Px(2190));
+    ShowFocusAtOnce(*this);
 
     auto* frame1 = new QFrame(this);
     frame1->setObjectName(QStringLiteral("Frame1"));

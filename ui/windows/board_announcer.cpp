@@ -15,12 +15,16 @@ constexpr int kSettleMilliseconds = 30;
 BoardAnnouncer::BoardAnnouncer(const CareerState& state, QObject* parent)
     : QObject(parent)
     , state_(state)
-    , told_(SnapshotOf(state))
 {
     settling_.setSingleShot(true);
     settling_.setInterval(kSettleMilliseconds);
     connect(&settling_, &QTimer::timeout, this, &BoardAnnouncer::Settle);
-    Watch();
+    // The game starts right after its window is built, and its start is no move: the player is
+    // told what changes from the board the start has set up.
+    QTimer::singleShot(0, this, [this] {
+        told_ = SnapshotOf(state_);
+        Watch();
+    });
 }
 
 void BoardAnnouncer::ReadOut() { SayAloud(QString::fromStdString(BoardReadout(state_))); }
@@ -43,8 +47,7 @@ void BoardAnnouncer::Settle()
 {
     const BoardSnapshot now = SnapshotOf(state_);
     const std::string summary = ChangeSummary(told_, now);
-    // The game's start is no move: the focused crime option tells the first offer.
-    if (told_.diena > 0 && !summary.empty() && !SayAloud(QString::fromStdString(summary))) {
+    if (!summary.empty() && !SayAloud(QString::fromStdString(summary))) {
         // Between two windows, as when the arrest dialog has closed and the main window is not
         // active yet, or at the season's end before its message is up.
         settling_.start();

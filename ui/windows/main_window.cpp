@@ -150,6 +150,7 @@ MainWindow::MainWindow(Career& career, std::function<bool()> openHelp)
         | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     setFixedSize(Px(10635), Px(7935));
     UseButtonFace(*this);
+    ShowFocusAtOnce(*this);
 
     BuildPlayerCard();
     BuildOfferPanel();

@@ -107,6 +107,7 @@ ProfileDialog::ProfileDialog(FileStore& files, const QWidget* owner)
     setWindowTitle(QStringLiteral("Kriminālā subjekta informācija"));
     setFixedSize(Px(3135), Px(1965));
     UseButtonFace(*this);
+    ShowFocusAtOnce(*this);
 
     AddCaption(
         this, QStringLiteral("Label1"), QStringLiteral("Vārds:"), TwipsRect(360, 240, 720, 240), txtName_);

@@ -26,7 +26,6 @@ template <typename Window> void Unload(Window*& window)
 
 void ShowAndActivate(QWidget& window)
 {
-    ShowFocusAtOnce(window);
     window.show();
     window.activateWindow();
 }
