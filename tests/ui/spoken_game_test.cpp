@@ -66,10 +66,11 @@ class SpokenGameTest : public QObject {
     }
 
 private slots:
+    // Qt reports to the accessibility bus once it has found and joined it, a moment after start.
     void initTestCase()
     {
         QAccessible::installUpdateHandler(Hear);
-        QAccessible::setActive(true);
+        QTRY_VERIFY_WITH_TIMEOUT(QAccessible::isActive(), 30000);
     }
 
     void init()
