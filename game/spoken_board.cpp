@@ -57,8 +57,11 @@ std::vector<std::string> CardChanges(const BoardSnapshot& before, const BoardSna
     if (after.diena != before.diena) {
         parts.push_back(after.diena > kSeasonDays ? "sezona beigusies" : DayLine(after.diena));
     }
+    // At the season's end the rating is the score, said also when the last move left it as it was.
     if (after.reitings != before.reitings) {
         parts.push_back(Moved("reitings", before.reitings, after.reitings));
+    } else if (after.diena > kSeasonDays && before.diena <= kSeasonDays) {
+        parts.push_back("reitings " + std::to_string(after.reitings));
     }
     if (after.navars != before.navars) {
         parts.push_back(Moved("navars", before.navars, after.navars));

@@ -25,7 +25,8 @@ struct BoardSnapshot {
 
 BoardSnapshot SnapshotOf(const CareerState& state);
 
-// One sentence with what changed from before to after, and the offer when it changed, e.g.
+// One sentence with what changed from before to after, and the offer when it changed; at the
+// season's end it names the final rating. For example
 // "Diena 5 no 150, reitings 52 (+12), navars 130 (+30); piedāvājums: risks 45%, reitings 12,
 // navars 30." Empty when nothing changed.
 std::string ChangeSummary(const BoardSnapshot& before, const BoardSnapshot& after);

@@ -42,6 +42,8 @@ INSTANTIATE_TEST_SUITE_P(Moves, ChangeSummaryTest, ::testing::Values(
         "Piedāvājums: risks 99%, reitings 21, navars 55."},
     SummaryCase {"SeasonEnd", {kSeasonDays + 1, 250, 120, "Atmarozs", {30, 8, 20}, "Jānis", "250"},
         "Sezona beigusies, reitings 250 (+210), līderis: Jānis, reitings 250."},
+    SummaryCase {"SeasonEndOnPayment", {kSeasonDays + 1, 40, 20, "Atmarozs", {30, 8, 20}, "Zibens", "240"},
+        "Sezona beigusies, reitings 40, navars 20 (-100)."},
     SummaryCase {"LeaderRemoved", {4, 40, 120, "Atmarozs", {30, 8, 20}, "Rekordu nav!", "0"},
         "Līderis: Rekordu nav!, reitings 0."},
     SummaryCase {"Nothing", kDayFour, ""}),

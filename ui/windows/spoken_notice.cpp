@@ -31,8 +31,9 @@ bool SpokenNotice::eventFilter(QObject* /*watched*/, QEvent* event)
 
 bool SayAloud(const QString& text)
 {
+    // A window that has just been closed can still be the active one for a moment.
     QWidget* window = QApplication::activeWindow();
-    if (window == nullptr) {
+    if (window == nullptr || !window->isVisible()) {
         return false;
     }
     auto* notice = window->findChild<SpokenNotice*>(QString(), Qt::FindDirectChildrenOnly);

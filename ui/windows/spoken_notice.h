@@ -22,7 +22,7 @@ protected:
 };
 
 // Says the text aloud through a screen reader, in the program's active window. False when no
-// window of the program is active, so there is no one to say it to yet.
+// shown window of the program is active, so there is no one to say it to yet.
 bool SayAloud(const QString& text);
 
 } // namespace tumsvaldis::ui
