@@ -131,7 +131,8 @@ private slots:
     {
         QVERIFY(StartAndActivate());
         State().Navars.Set(1000);
-        run->random.Queue({20});
+        // The arrest roll, then the offer rolled once the main window is back.
+        run->random.Queue({20, 55});
         QTest::mouseClick(Find(Main(), "cmdGo"), Qt::LeftButton);
         ArrestDialog* dialog = run->shell.frmMents();
         QVERIFY(dialog != nullptr);

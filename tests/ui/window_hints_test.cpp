@@ -111,6 +111,7 @@ private slots:
     void init()
     {
         run = std::make_unique<ProgramRun>();
+        run->random.Queue({40, 64});
         run->shell.ShowMainWindow();
     }
 
