@@ -87,12 +87,17 @@ BoardSnapshot SnapshotOf(const CareerState& state)
 
 std::string ChangeSummary(const BoardSnapshot& before, const BoardSnapshot& after)
 {
-    std::vector<std::string> parts {Joined(CardChanges(before, after), ", ")};
-    if (after.offer != before.offer) {
-        parts.push_back(OfferText(after.offer));
+    if (after == before) {
+        return {};
     }
+    std::vector<std::string> parts {Joined(CardChanges(before, after), ", ")};
     if (parts.front().empty()) {
         parts.erase(parts.begin());
+    }
+    // A roll may well bring the offer there was; the player is told the offer after every move
+    // all the same, except once the season is over.
+    if (after.diena <= kSeasonDays) {
+        parts.push_back(OfferText(after.offer));
     }
     return Sentence(Joined(parts, "; "));
 }

@@ -25,10 +25,9 @@ struct BoardSnapshot {
 
 BoardSnapshot SnapshotOf(const CareerState& state);
 
-// One sentence with what changed from before to after, and the offer when it changed; at the
-// season's end it names the final rating. For example
-// "Diena 5 no 150, reitings 52 (+12), navars 130 (+30); piedāvājums: risks 45%, reitings 12,
-// navars 30." Empty when nothing changed.
+// One sentence with what changed from before to after and the offer now, e.g. "Diena 5 no 150,
+// reitings 52 (+12), navars 130 (+30); piedāvājums: risks 45%, reitings 12, navars 30." At the
+// season's end it names the final rating instead of an offer. Empty when nothing changed.
 std::string ChangeSummary(const BoardSnapshot& before, const BoardSnapshot& after);
 
 // The whole player card, the selected crime with its offer, and the leader.

@@ -35,9 +35,9 @@ INSTANTIATE_TEST_SUITE_P(Moves, ChangeSummaryTest, ::testing::Values(
         "Diena 5 no 150, reitings 120 (+80), jauns statuss: Zaglis; piedāvājums: risks 45%, reitings 12, "
         "navars 30."},
     SummaryCase {"Refusal", {7, -10, 120, "Atmarozs", {30, 8, 20}, "Zibens", "240"},
-        "Diena 7 no 150, reitings -10 (-50)."},
+        "Diena 7 no 150, reitings -10 (-50); piedāvājums: risks 30%, reitings 8, navars 20."},
     SummaryCase {"Payment", {5, 40, 20, "Atmarozs", {30, 8, 20}, "Zibens", "240"},
-        "Diena 5 no 150, navars 20 (-100)."},
+        "Diena 5 no 150, navars 20 (-100); piedāvājums: risks 30%, reitings 8, navars 20."},
     SummaryCase {"DeferredRoll", {4, 40, 120, "Atmarozs", {99, 21, 55}, "Zibens", "240"},
         "Piedāvājums: risks 99%, reitings 21, navars 55."},
     SummaryCase {"SeasonEnd", {kSeasonDays + 1, 250, 120, "Atmarozs", {30, 8, 20}, "Jānis", "250"},
@@ -45,7 +45,9 @@ INSTANTIATE_TEST_SUITE_P(Moves, ChangeSummaryTest, ::testing::Values(
     SummaryCase {"SeasonEndOnPayment", {kSeasonDays + 1, 40, 20, "Atmarozs", {30, 8, 20}, "Zibens", "240"},
         "Sezona beigusies, reitings 40, navars 20 (-100)."},
     SummaryCase {"LeaderRemoved", {4, 40, 120, "Atmarozs", {30, 8, 20}, "Rekordu nav!", "0"},
-        "Līderis: Rekordu nav!, reitings 0."},
+        "Līderis: Rekordu nav!, reitings 0; piedāvājums: risks 30%, reitings 8, navars 20."},
+    SummaryCase {"RolledTheSameOffer", {5, 40, 120, "Atmarozs", {30, 8, 20}, "Zibens", "240"},
+        "Diena 5 no 150; piedāvājums: risks 30%, reitings 8, navars 20."},
     SummaryCase {"Nothing", kDayFour, ""}),
     [](const ::testing::TestParamInfo<SummaryCase>& info) { return info.param.name; });
 // clang-format on
