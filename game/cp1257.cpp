@@ -61,6 +61,8 @@ char ByteOf(char32_t codePoint)
 
 } // namespace
 
+bool Cp1257Holds(char32_t character) { return character < 0x80 || UpperHalfBytes().contains(character); }
+
 std::string DecodeCp1257(std::string_view bytes)
 {
     std::string text;

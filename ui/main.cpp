@@ -5,6 +5,7 @@
 #include "game/directory_store.h"
 #include "ui/artwork/artwork.h"
 #include "ui/windows/main_window.h"
+#include "ui/windows/qt_latvian.h"
 #include "ui/windows/window_shell.h"
 
 #include <QApplication>
@@ -17,6 +18,7 @@ int main(int argc, char* argv[])
     QApplication::setApplicationVersion(QStringLiteral(TUMSVALDIS_VERSION));
     QApplication::setDesktopFileName(QStringLiteral("tumsvaldis"));
     QApplication::setWindowIcon(tumsvaldis::ui::WindowIcon());
+    tumsvaldis::ui::InstallQtLatvian();
     // The game ends when no window is loaded, hidden ones included; the shell decides that.
     QApplication::setQuitOnLastWindowClosed(false);
 

@@ -6,7 +6,9 @@
 
 #include <cstdint>
 #include <set>
+#include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace tumsvaldis {
@@ -101,6 +103,30 @@ INSTANTIATE_TEST_SUITE_P(MalformedUtf8, Cp1257Unrepresentable,
         EncodeCase {"\xF4\x90\x80\x80", "????"}, EncodeCase {"\xE2\x82x", "??x"},
         EncodeCase {"\x80ā", "?\xE2"}),
     [](const auto& info) { return TestName(info.param.text); });
+
+TEST(Cp1257, HoldsExactlyTheCharactersThatRoundTrip)
+{
+    for (char32_t character = 0; character <= 0x3000; ++character) {
+        std::string text;
+        AppendUtf8(text, character);
+        EXPECT_EQ(Cp1257Holds(character), DecodeCp1257(EncodeCp1257(text)) == text)
+            << std::hex << static_cast<std::uint32_t>(character);
+    }
+}
+
+class Cp1257Held : public ::testing::TestWithParam<std::pair<char32_t, bool>> { };
+
+TEST_P(Cp1257Held, AsTheCodePageSays) { EXPECT_EQ(Cp1257Holds(GetParam().first), GetParam().second); }
+
+INSTANTIATE_TEST_SUITE_P(Characters, Cp1257Held,
+    ::testing::Values(std::pair {U'Ž', true}, std::pair {U'õ', true}, std::pair {U'ł', true},
+        std::pair {U'€', true}, std::pair {U'?', true}, std::pair {U'Ж', false}, std::pair {U'ÿ', false},
+        std::pair {U'\uFFFD', false}, std::pair {U'😀', false}),
+    [](const ::testing::TestParamInfo<std::pair<char32_t, bool>>& info) {
+        std::ostringstream name;
+        name << "U" << std::hex << std::uppercase << static_cast<std::uint32_t>(info.param.first);
+        return name.str();
+    });
 
 TEST(Utf8, EveryCodePointRoundTrips)
 {

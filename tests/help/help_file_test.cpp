@@ -5,6 +5,8 @@
 #include "game/catalogue.h"
 #include "game/cp1257.h"
 #include "game/directory_store.h"
+#include "game/leader_record.h"
+#include "game/profile_file.h"
 #include "game/utf8.h"
 #include "html_text.h"
 #include "terminal/command.h"
@@ -27,9 +29,10 @@ constexpr int kLowestRisk = 11;
 constexpr int kHighestRisk = 100;
 // No band limit of the ladder lies this far out, so a band that reaches it has no limit there.
 constexpr int kRatingScanLimit = 100000;
-// What the pages write in a table cell that has no value: a band without a limit, a button
-// without an access key.
+// What the pages write in a table cell that has no value: a band without a limit.
 const std::string kNoValue = "–";
+// The button without an access key is reached by a function key instead.
+const std::map<std::string, std::string> kFunctionKeys {{"?", "F1"}};
 
 const std::vector<std::string> kTopicPages {"/index.html", "/sezona.html", "/piedavajums.html",
     "/arests.html", "/pakapes.html", "/lideris.html", "/pogas.html", "/teksts.html"};
@@ -121,6 +124,33 @@ TEST_F(HelpFileTest, PagesQuoteTheGameLetterForLetter)
     }
 }
 
+// The player looks for the files by the names the game writes, which are the names a folder
+// listing shows.
+TEST_F(HelpFileTest, PagesNameTheFilesAsTheGameWritesThem)
+{
+    const std::vector<std::pair<std::string, std::string>> names {{"/index.html", kLeaderWriteName},
+        {"/index.html", kProfileWriteName}, {"/lideris.html", kLeaderWriteName}};
+    for (const auto& [page, name] : names) {
+        EXPECT_NE(PlainText(Page(page)).find(name), std::string::npos) << page << ": " << name;
+    }
+    for (const std::string& page : kTopicPages) {
+        for (const std::string name : {kLeaderReadName, kProfileReadName}) {
+            EXPECT_EQ(PlainText(Page(page)).find(name), std::string::npos) << page << ": " << name;
+        }
+    }
+}
+
+TEST_F(HelpFileTest, ButtonsPageTellsTheKeysOfAKeyboardPlayer)
+{
+    std::set<std::string> keys;
+    for (const TableRow& row : TableRows(Page("/pogas.html"), "taustini")) {
+        keys.insert(row.front());
+    }
+    for (const std::string key : {"Bultiņas", "Atstarpe", "F1", "F2"}) {
+        EXPECT_TRUE(keys.contains(key)) << key;
+    }
+}
+
 TEST_F(HelpFileTest, OfferPageGivesThePayOfTheLowestAndHighestRiskAtEveryRank)
 {
     std::vector<TableRow> expected;
@@ -171,8 +201,10 @@ TEST_F(HelpFileTest, ButtonsPageNamesEveryMainWindowButtonWithItsAccessKey)
     for (std::size_t i = 0; i < captions.size(); ++i) {
         std::string shown = captions[i];
         const std::size_t marker = shown.find('&');
-        std::string keys = kNoValue;
-        if (marker != std::string::npos) {
+        std::string keys;
+        if (marker == std::string::npos) {
+            keys = kFunctionKeys.at(shown);
+        } else {
             shown.erase(marker, 1);
             keys = std::string("Alt+")
                 + static_cast<char>(std::toupper(static_cast<unsigned char>(shown[marker])));

@@ -30,6 +30,8 @@ cmp -s "$prefix/share/tumsvaldis/tv.chm" "$build_dir/help/tv.chm" || fail "the i
 desktop=$prefix/share/applications/tumsvaldis.desktop
 grep -qx 'Exec=tumsvaldis' "$desktop" || fail "the menu entry does not start tumsvaldis"
 grep -qx 'Icon=tumsvaldis' "$desktop" || fail "the menu entry names no icon"
+grep -q '^GenericName\[lv\]=Noziedznieka ' "$desktop" && grep -q '^Comment\[lv\]=Noziedznieka ' "$desktop" \
+    || fail "the menu entry misspells noziedznieka in Latvian"
 
 # A PNG starts with its signature, then the IHDR chunk with the width and height.
 png_size()

@@ -106,6 +106,32 @@ private slots:
         QFETCH(QString, printable);
         QCOMPARE(PrintableText(text), printable);
     }
+
+    void storableSplitKeepsWhatWindows1257Holds_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("kept");
+        QTest::addColumn<QString>("refused");
+        QTest::newRow("Latvian") << QStringLiteral("Ērglis Ķēniņš") << QStringLiteral("Ērglis Ķēniņš")
+                                 << QString();
+        QTest::newRow("Cyrillic") << QStringLiteral("Жора") << QString() << QStringLiteral("Жора");
+        QTest::newRow("each refused letter once")
+            << QStringLiteral("aЖbЖcё") << QStringLiteral("abc") << QStringLiteral("Жё");
+        QTest::newRow("outside the basic plane")
+            << QStringLiteral("x😀y") << QStringLiteral("xy") << QStringLiteral("😀");
+        QTest::newRow("symbols of the code page")
+            << QStringLiteral("€ „x“ ©") << QStringLiteral("€ „x“ ©") << QString();
+    }
+
+    void storableSplitKeepsWhatWindows1257Holds()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, kept);
+        QFETCH(QString, refused);
+        const StorableSplit split = SplitStorable(text);
+        QCOMPARE(split.kept, kept);
+        QCOMPARE(split.refused, refused);
+    }
 };
 
 } // namespace tumsvaldis::ui

@@ -123,24 +123,6 @@ private slots:
         QCOMPARE(run->random.draws, 3);
     }
 
-    void movingTheSelectionWithTheKeyboardIsASelection()
-    {
-        Start(40, 64);
-        run->random.Queue({25, 26});
-        QApplication::setActiveWindow(Main());
-        QVERIFY(QTest::qWaitForWindowActive(Main()));
-        Click(Main(), "optNoz3");
-        QTRY_COMPARE(Text(Main(), "lblDiena"), QStringLiteral("Diena 2 no 150"));
-        Find(Main(), "optNoz3")->setFocus();
-
-        QTest::keyClick(Find(Main(), "optNoz3"), Qt::Key_Down);
-
-        QVERIFY(Find<QRadioButton>(Main(), "optNoz4")->isChecked());
-        QTRY_COMPARE(Text(Main(), "lblDiena"), QStringLiteral("Diena 3 no 150"));
-        QTest::qWait(20);
-        QCOMPARE(Text(Main(), "lblDiena"), QStringLiteral("Diena 3 no 150"));
-    }
-
     void theFocusFollowsASelectionMadeWithoutIt()
     {
         Start(40, 64);

@@ -1,16 +1,21 @@
+#include "game/cp1257.h"
 #include "tests/game/memory_store.h"
 #include "ui/artwork/artwork.h"
 #include "ui/look/look.h"
 #include "ui/windows/profile_dialog.h"
+#include "ui/windows/qt_latvian.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPointer>
 #include <QPushButton>
 #include <QScreen>
 #include <QTest>
+#include <QToolTip>
 #include <QWindow>
 
 #include <memory>
@@ -467,6 +472,95 @@ private slots:
         QCOMPARE(Box("txtNick")->text(), "Žibens");
         Gatavs()->click();
         QCOMPARE(store_.files.at("user.dat"), kCompleteFile);
+    }
+
+    // The files are Windows-1257: a letter outside it would be saved as "?" and come back so.
+    void lettersTheFilesCannotHoldAreRefused_data()
+    {
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<QString>("before");
+        QTest::addColumn<int>("cursor");
+        QTest::addColumn<bool>("pasted");
+        QTest::addColumn<QString>("input");
+        QTest::addColumn<QString>("after");
+        QTest::addColumn<int>("cursorAfter");
+        QTest::addColumn<QString>("refused");
+        AddRow("typed Cyrillic", QStringLiteral("txtName"), QStringLiteral("Jā"), 2, false,
+            QStringLiteral("Ж"), QStringLiteral("Jā"), 2, QStringLiteral("Ж"));
+        AddRow("typed in the middle", QStringLiteral("txtNick"), QStringLiteral("Jnis"), 1, false,
+            QStringLiteral("Ж"), QStringLiteral("Jnis"), 1, QStringLiteral("Ж"));
+        AddRow("typed Baltic", QStringLiteral("txtNick"), QStringLiteral("J"), 1, false, QStringLiteral("ā"),
+            QStringLiteral("Jā"), 2, QString());
+        AddRow("pasted mixed", QStringLiteral("txtNick"), QString(), 0, true, QStringLiteral("Žora Жора"),
+            QStringLiteral("Žora "), 5, QStringLiteral("Жора"));
+        AddRow("pasted emoji", QStringLiteral("txtName"), QStringLiteral("Vilks"), 5, true,
+            QStringLiteral("😀"), QStringLiteral("Vilks"), 5, QStringLiteral("😀"));
+        AddRow("pasted Estonian and Polish", QStringLiteral("txtName"), QString(), 0, true,
+            QStringLiteral("Õunapuu Łoś"), QStringLiteral("Õunapuu Ło"), 10, QString());
+    }
+
+    void lettersTheFilesCannotHoldAreRefused()
+    {
+        QFETCH(QString, box);
+        QFETCH(QString, before);
+        QFETCH(int, cursor);
+        QFETCH(bool, pasted);
+        QFETCH(QString, input);
+        QFETCH(QString, after);
+        QFETCH(int, cursorAfter);
+        QFETCH(QString, refused);
+        QVERIFY(LoadAndActivate());
+        QLineEdit* edit = Box(box);
+        edit->setFocus();
+        edit->setText(before);
+        edit->setCursorPosition(cursor);
+        QToolTip::hideText();
+
+        if (pasted) {
+            QGuiApplication::clipboard()->setText(input);
+            edit->paste();
+        } else {
+            QTest::sendKeyEvent(QTest::Click, edit, Qt::Key_unknown, input, Qt::NoModifier);
+        }
+
+        QCOMPARE(edit->text(), after);
+        QCOMPARE(edit->cursorPosition(), cursorAfter);
+        if (refused.isEmpty()) {
+            QVERIFY(!QToolTip::isVisible());
+        } else {
+            QCOMPARE(QToolTip::text(),
+                QStringLiteral("Nevar ierakstīt „%1“: spēles faili to nevar saglabāt.").arg(refused));
+        }
+    }
+
+    void theSavedNameIsTheNameShown()
+    {
+        QVERIFY(LoadAndActivate());
+        Box("txtName")->setFocus();
+        QGuiApplication::clipboard()->setText(QStringLiteral("Жора Ēriks"));
+        Box("txtName")->paste();
+        Box("txtAge")->setText("25");
+        Box("txtNick")->setText("Žibens");
+        const QString shown = Box("txtName")->text();
+
+        Gatavs()->click();
+
+        const std::string saved = store_.files.at("user.dat");
+        QCOMPARE(QString::fromStdString(DecodeCp1257(saved.substr(0, saved.find('\r')))), shown);
+        QCOMPARE(saved.find('?'), std::string::npos);
+    }
+
+    void theBoxesOwnMenuSpeaksLatvian()
+    {
+        QVERIFY(InstallQtLatvian());
+        QVERIFY(LoadAndActivate());
+        const std::unique_ptr<QMenu> menu(Box("txtName")->createStandardContextMenu());
+        QStringList texts;
+        for (const QAction* action : menu->actions()) {
+            texts << action->text().section(QLatin1Char('\t'), 0, 0);
+        }
+        QVERIFY2(texts.contains(QStringLiteral("&Kopēt")), qPrintable(texts.join(QLatin1Char(','))));
+        QVERIFY(texts.contains(QStringLiteral("&Ielīmēt")));
     }
 
     void failedSaveStillStartsTheGame()

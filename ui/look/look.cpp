@@ -2,6 +2,7 @@
 
 #include "common/typefaces.h"
 
+#include <QEvent>
 #include <QGuiApplication>
 #include <QPalette>
 #include <QScreen>
@@ -35,6 +36,28 @@ void UseButtonFace(QWidget& window)
     window.setPalette(palette);
     window.setAutoFillBackground(true);
 }
+
+namespace {
+
+// Qt clears the window's mark of keyboard use whenever the window is shown; the mark is set again
+// after that, and each time the window comes to the front.
+class FocusShownAtOnce final : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Show || event->type() == QEvent::WindowActivate) {
+            static_cast<QWidget*>(watched)->setAttribute(Qt::WA_KeyboardFocusChange);
+        }
+        return false;
+    }
+};
+
+} // namespace
+
+void ShowFocusAtOnce(QWidget& window) { window.installEventFilter(new FocusShownAtOnce(&window)); }
 
 void CentreOn(QWidget& window, const QWidget* owner)
 {

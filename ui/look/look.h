@@ -34,6 +34,10 @@ constexpr Qt::WindowFlags kToolWindow
 // Windows are painted in the system's button-face colour.
 void UseButtonFace(QWidget& window);
 
+// Draws the focus from the moment the window appears: Qt otherwise shows it only once the player has
+// pressed Tab, and a keyboard player would not know where the first key goes.
+void ShowFocusAtOnce(QWidget& window);
+
 // Moves a window so that it stands centred on its owner, or on the screen when it has none.
 void CentreOn(QWidget& window, const QWidget* owner);
 

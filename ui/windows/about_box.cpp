@@ -67,6 +67,7 @@ AboutBox::AboutBox()
     setWindowTitle(QStringLiteral("Par programmu"));
     setFixedSize(Px(4200), Px(3000));
     UseButtonFace(*this);
+    ShowFocusAtOnce(*this);
 
     auto* banner = new AboutBanner(Text(build_record::kAuthorName), this);
     banner->move(Px(120), Px(120));
@@ -119,13 +120,15 @@ void AboutBox::AddLinks()
 
 void AboutBox::Load()
 {
-    ShowText(sName_,
-        QStringLiteral("%1 %2.%3.%4")
-            .arg(Text(build_record::kProductName))
-            .arg(build_record::kMajor)
-            .arg(build_record::kMinor)
-            .arg(build_record::kRevision));
+    const QString product = QStringLiteral("%1 %2.%3.%4")
+                                .arg(Text(build_record::kProductName))
+                                .arg(build_record::kMajor)
+                                .arg(build_record::kMinor)
+                                .arg(build_record::kRevision);
+    ShowText(sName_, product);
     ShowText(sComments_, Text(build_record::kComments));
+    // A screen reader opening the box hears what it is about without walking its labels.
+    setAccessibleDescription(QStringLiteral("%1, autors %2").arg(product, Text(build_record::kAuthorName)));
 }
 
 } // namespace tumsvaldis::ui

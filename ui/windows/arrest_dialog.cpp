@@ -1,5 +1,6 @@
 #include "ui/windows/arrest_dialog.h"
 
+#include "game/spoken_board.h"
 #include "ui/look/buttons.h"
 #include "ui/look/look.h"
 
@@ -21,10 +22,13 @@ ArrestDialog::ArrestDialog(Career& career, const QWidget* owner)
     , career_(career)
 {
     setObjectName(QStringLiteral("frmMents"));
-    setWindowTitle(QStringLiteral("Form1"));
-    // The caption is never seen; a screen reader opening the dialog reads out the question.
+    // The caption is never seen, but window lists and screen readers name the dialog by it.
+    setWindowTitle(QStringLiteral("Aizturēts"));
+    const QString refused
+        = QString::fromStdString(PayRefusedReason(career.State().Level.Get(), career.State().Navars.Get()));
     setAccessibleDescription(QString::fromStdString(career_.BribeQuestion()));
     setFixedSize(Px(4440), Px(2190));
+    ShowFocusAtOnce(*this);
 
     auto* frame1 = new QFrame(this);
     frame1->setObjectName(QStringLiteral("Frame1"));
@@ -53,6 +57,11 @@ ArrestDialog::ArrestDialog(Career& career, const QWidget* owner)
     cmdNo->setFont(GameFont(TextSize::Normal));
     cmdNo->setGeometry(TwipsRect(2400, 1560 + kFrameTop, 1695, 375));
     connect(cmdNo, &QPushButton::clicked, this, [this] { career_.RefuseBribe(); });
+
+    // The answer the player can give has the focus; when paying is out, the player hears why.
+    cmdYes->setAccessibleDescription(refused);
+    cmdNo->setAccessibleDescription(refused);
+    (cmdYes->isEnabled() ? cmdYes : cmdNo)->setFocus();
 
     CentreOn(*this, owner);
 }

@@ -1,5 +1,7 @@
 #include "ui/windows/box_filters.h"
 
+#include "game/cp1257.h"
+
 #include <cmath>
 
 namespace tumsvaldis::ui {
@@ -22,6 +24,25 @@ QString PrintableText(const QString& text)
     QString printable = text;
     printable.removeIf([](QChar character) { return character.category() == QChar::Other_Control; });
     return printable;
+}
+
+StorableSplit SplitStorable(const QString& text)
+{
+    StorableSplit split;
+    for (const char32_t letter : text.toUcs4()) {
+        const QString written = QString::fromUcs4(&letter, 1);
+        if (Cp1257Holds(letter)) {
+            split.kept += written;
+        } else if (!split.refused.contains(written)) {
+            split.refused += written;
+        }
+    }
+    return split;
+}
+
+QString RefusalNote(const QString& refused)
+{
+    return QStringLiteral("Nevar ierakstīt „%1“: spēles faili to nevar saglabāt.").arg(refused);
 }
 
 } // namespace tumsvaldis::ui

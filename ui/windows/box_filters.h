@@ -13,4 +13,16 @@ QString StandardAgeText(const QString& text, const QLocale& locale);
 // profile or leader file line it is saved in, and the record would read back wrong.
 QString PrintableText(const QString& text);
 
+// A name box's text split into what the game's files can hold and the letters they can't: the
+// files are in Windows-1257, and a letter outside it would be saved as "?".
+struct StorableSplit {
+    QString kept;
+    // Each refused letter once, in the order met.
+    QString refused;
+};
+StorableSplit SplitStorable(const QString& text);
+
+// What a name box tells the player when it refuses letters.
+QString RefusalNote(const QString& refused);
+
 } // namespace tumsvaldis::ui

@@ -6,6 +6,9 @@
 #include "ui/look/labels.h"
 #include "ui/look/look.h"
 #include "ui/look/picture_panel.h"
+#include "ui/windows/access_key_guard.h"
+#include "ui/windows/board_announcer.h"
+#include "ui/windows/crime_list_keys.h"
 #include "ui/windows/message_box.h"
 
 #include <QApplication>
@@ -14,6 +17,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QShortcut>
 
 namespace tumsvaldis::ui {
 
@@ -146,6 +150,7 @@ MainWindow::MainWindow(Career& career, std::function<bool()> openHelp)
         | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     setFixedSize(Px(10635), Px(7935));
     UseButtonFace(*this);
+    ShowFocusAtOnce(*this);
 
     BuildPlayerCard();
     BuildOfferPanel();
@@ -153,6 +158,7 @@ MainWindow::MainWindow(Career& career, std::function<bool()> openHelp)
     BuildTabOrder();
     career_.State().Crimes.Watch([this](const std::vector<std::string>& crimes) { ShowCrimes(crimes); });
     career_.State().Selected.Watch([this](int index) { ShowSelection(index); });
+    BuildKeyboardAndSpeech();
 }
 
 void MainWindow::closeEvent(QCloseEvent* event)
@@ -251,6 +257,20 @@ void MainWindow::BuildTabOrder()
     for (std::size_t index = 1; index < order.size(); ++index) {
         setTabOrder(order.at(index - 1), order.at(index));
     }
+}
+
+void MainWindow::BuildKeyboardAndSpeech()
+{
+    new AccessKeyGuard(*this);
+    new CrimeListKeys(options_, career_.State(), this);
+    announcer_ = new BoardAnnouncer(career_.State(), this);
+    cmdHelp_->setAccessibleDescription(QStringLiteral("Palīgs (F1)"));
+    auto* help = new QShortcut(QKeySequence(Qt::Key_F1), this);
+    help->setAutoRepeat(false);
+    connect(help, &QShortcut::activated, this, &MainWindow::OpenHelp);
+    auto* readOut = new QShortcut(QKeySequence(Qt::Key_F2), this);
+    readOut->setAutoRepeat(false);
+    connect(readOut, &QShortcut::activated, announcer_, &BoardAnnouncer::ReadOut);
 }
 
 void MainWindow::ShowCrimes(const std::vector<std::string>& crimes)

@@ -14,6 +14,7 @@ class QRadioButton;
 
 namespace tumsvaldis::ui {
 
+class BoardAnnouncer;
 class PicturePanel;
 
 // frmMain: the board of one game. It shows every value of the game's record and forwards the
@@ -42,6 +43,8 @@ private:
     void BuildOfferPanel();
     void BuildButtons();
     void BuildTabOrder();
+    // What a keyboard and a screen-reader player need beyond the buttons' access keys.
+    void BuildKeyboardAndSpeech();
     void ShowCrimes(const std::vector<std::string>& crimes);
     void ShowSelection(int index);
     void OpenHelp();
@@ -58,6 +61,7 @@ private:
     QPushButton* cmdBest_ = nullptr;
     QPushButton* cmdNew_ = nullptr;
     QPushButton* cmdHelp_ = nullptr;
+    BoardAnnouncer* announcer_ = nullptr;
 };
 
 } // namespace tumsvaldis::ui

@@ -1,5 +1,7 @@
 #include "ui/windows/message_box.h"
 
+#include "ui/look/look.h"
+
 #include <QEvent>
 #include <QMessageBox>
 #include <QPointer>
@@ -54,6 +56,7 @@ int Answer(QMessageBox* box)
 {
     const QPointer<QMessageBox> waiting(box);
     box->setTextFormat(Qt::PlainText);
+    ShowFocusAtOnce(*box);
     box->exec();
     if (waiting.isNull()) {
         return kUnanswered;

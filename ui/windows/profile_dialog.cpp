@@ -4,12 +4,14 @@
 #include "ui/look/labels.h"
 #include "ui/look/look.h"
 #include "ui/windows/box_filters.h"
+#include "ui/windows/spoken_notice.h"
 
 #include <QCloseEvent>
 #include <QFocusEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QToolTip>
 
 #include <algorithm>
 #include <array>
@@ -105,6 +107,7 @@ ProfileDialog::ProfileDialog(FileStore& files, const QWidget* owner)
     setWindowTitle(QStringLiteral("Kriminālā subjekta informācija"));
     setFixedSize(Px(3135), Px(1965));
     UseButtonFace(*this);
+    ShowFocusAtOnce(*this);
 
     AddCaption(
         this, QStringLiteral("Label1"), QStringLiteral("Vārds:"), TwipsRect(360, 240, 720, 240), txtName_);
@@ -117,12 +120,13 @@ ProfileDialog::ProfileDialog(FileStore& files, const QWidget* owner)
     setTabOrder(txtNick_, cmdGo_);
     setTabOrder(cmdGo_, command1_);
     cmdGo_->setEnabled(false);
+    command1_->setAccessibleDescription(QStringLiteral("Aizver spēli uzreiz, neko nesaglabājot"));
 
-    connect(txtName_, &QLineEdit::textChanged, this, [this] { KeepPrintable(txtName_); });
+    connect(txtName_, &QLineEdit::textChanged, this, [this] { KeepStorable(txtName_); });
     connect(txtName_, &QLineEdit::textChanged, this, &ProfileDialog::ApplyReadyRule);
     connect(txtAge_, &QLineEdit::textChanged, this, &ProfileDialog::FilterAge);
     connect(txtAge_, &QLineEdit::textChanged, this, &ProfileDialog::ApplyReadyRule);
-    connect(txtNick_, &QLineEdit::textChanged, this, [this] { KeepPrintable(txtNick_); });
+    connect(txtNick_, &QLineEdit::textChanged, this, [this] { KeepStorable(txtNick_); });
     connect(txtNick_, &QLineEdit::textChanged, this, &ProfileDialog::ApplyReadyRule);
     connect(cmdGo_, &QPushButton::clicked, this, &ProfileDialog::SaveProfile);
     connect(command1_, &QPushButton::clicked, this, [this] {
@@ -180,7 +184,22 @@ void ProfileDialog::ReadProfile()
 
 void ProfileDialog::FilterAge() { Rewrite(txtAge_, StandardAgeText(txtAge_->text(), QLocale::system())); }
 
-void ProfileDialog::KeepPrintable(QLineEdit* box) { Rewrite(box, PrintableText(box->text())); }
+void ProfileDialog::KeepStorable(QLineEdit* box)
+{
+    const StorableSplit split = SplitStorable(PrintableText(box->text()));
+    if (split.refused.isEmpty()) {
+        Rewrite(box, split.kept);
+        return;
+    }
+    const QString note = RefusalNote(split.refused);
+    QToolTip::showText(box->mapToGlobal(QPoint(0, box->height())), note, box);
+    SayAloud(note);
+    // The cursor stays after the letters that were kept before it.
+    const qsizetype cursor
+        = SplitStorable(PrintableText(box->text().left(box->cursorPosition()))).kept.size();
+    Rewrite(box, split.kept);
+    box->setCursorPosition(static_cast<int>(cursor));
+}
 
 void ProfileDialog::ApplyReadyRule()
 {

@@ -40,7 +40,8 @@ private:
     void SaveProfile();
     void ReadProfile();
     void FilterAge();
-    void KeepPrintable(QLineEdit* box);
+    // Keeps only what the profile and leader files can hold, and tells the player what was refused.
+    void KeepStorable(QLineEdit* box);
     void ApplyReadyRule();
 
     FileStore& files_;

@@ -4,6 +4,7 @@
 #include "ui/windows/arrest_dialog.h"
 #include "ui/windows/main_window.h"
 #include "ui/windows/profile_dialog.h"
+#include "ui/windows/spoken_notice.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -18,6 +19,9 @@ QAccessibleInterface* WindowRole(const QString& /*className*/, QObject* object)
 {
     if (auto* main = qobject_cast<MainWindow*>(object)) {
         return new QAccessibleWidget(main, QAccessible::Window);
+    }
+    if (auto* notice = qobject_cast<SpokenNotice*>(object)) {
+        return new QAccessibleWidget(notice, QAccessible::Notification);
     }
     if (qobject_cast<ArrestDialog*>(object) != nullptr || qobject_cast<ProfileDialog*>(object) != nullptr
         || qobject_cast<AboutBox*>(object) != nullptr) {

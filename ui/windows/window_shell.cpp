@@ -24,6 +24,12 @@ template <typename Window> void Unload(Window*& window)
     window = nullptr;
 }
 
+void ShowAndActivate(QWidget& window)
+{
+    window.show();
+    window.activateWindow();
+}
+
 } // namespace
 
 WindowShell::WindowShell(
@@ -52,8 +58,7 @@ void WindowShell::ShowMainWindow()
         LoadMainWindow();
         CentreOn(*frmMain_, nullptr);
     }
-    frmMain_->show();
-    frmMain_->activateWindow();
+    ShowAndActivate(*frmMain_);
 }
 
 void WindowShell::HideMainWindow() { frmMain_->hide(); }
@@ -61,8 +66,7 @@ void WindowShell::HideMainWindow() { frmMain_->hide(); }
 void WindowShell::OpenArrestDialog()
 {
     frmMents_ = new ArrestDialog(*career_, frmMain_);
-    frmMents_->show();
-    frmMents_->activateWindow();
+    ShowAndActivate(*frmMents_);
 }
 
 void WindowShell::CloseArrestDialog() { Unload(frmMents_); }
@@ -76,8 +80,7 @@ void WindowShell::OpenProfileDialog()
         connect(frmUser_, &ProfileDialog::exitRequested, this, [this] { endProgram_(); });
         connect(frmUser_, &ProfileDialog::unloadRequested, this, &WindowShell::UnloadProfileDialog);
     }
-    frmUser_->show();
-    frmUser_->activateWindow();
+    ShowAndActivate(*frmUser_);
 }
 
 // As soon as the event loop is idle.
@@ -99,9 +102,8 @@ void WindowShell::OpenAbout()
         frmPar_ = new AboutBox;
         connect(frmPar_, &AboutBox::unloadRequested, this, &WindowShell::UnloadAboutBox);
     }
-    frmPar_->show();
     frmPar_->raise();
-    frmPar_->activateWindow();
+    ShowAndActivate(*frmPar_);
 }
 
 CalendarDay WindowShell::Today()

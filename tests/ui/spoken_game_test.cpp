@@ -1,0 +1,259 @@
+// What a screen reader is told, caught where Qt hands it to the accessibility bridge: a spoken
+// notice after every move, the read-out, the crime options' places and offers, the arrest dialog
+// by name, and the descriptions of the buttons without words.
+#include "tests/game/career_position.h"
+#include "ui/windows/about_box.h"
+#include "ui/windows/arrest_dialog.h"
+#include "ui/windows/main_window.h"
+#include "ui/windows/profile_dialog.h"
+#include "window_fixture.h"
+
+#include <QAccessible>
+#include <QRadioButton>
+
+namespace tumsvaldis::ui::testing {
+
+namespace {
+
+// What was spoken: the name of every notification that appeared, in order.
+QStringList heard;
+
+void Hear(QAccessibleEvent* event)
+{
+    if (event->type() != QAccessible::ObjectShow) {
+        return;
+    }
+    QAccessibleInterface* object = event->accessibleInterface();
+    if (object != nullptr && object->role() == QAccessible::Notification) {
+        heard << object->text(QAccessible::Name);
+    }
+}
+
+QString OfferWords(QWidget* main)
+{
+    return QStringLiteral("piedāvājums: risks %1%, reitings %2, navars %3")
+        .arg(Text(main, "lblRisk"), Text(main, "lblReit"), Text(main, "lblNav"));
+}
+
+QString Description(QWidget* control)
+{
+    return QAccessible::queryAccessibleInterface(control)->text(QAccessible::Description);
+}
+
+} // namespace
+
+class SpokenGameTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<ProgramRun> run;
+
+    MainWindow* Main() const { return run->shell.frmMain(); }
+    CareerState& State() const { return CareerPosition::Of(*run->shell.Game()); }
+    [[nodiscard]] bool StartAndActivate(int secondRisk = 64)
+    {
+        run->random.Queue({40, secondRisk});
+        run->shell.ShowMainWindow();
+        return QTest::qWaitForWindowActive(Main());
+    }
+    void Click(QWidget* window, const char* name) { QTest::mouseClick(Find(window, name), Qt::LeftButton); }
+    ArrestDialog* Arrest(int navars)
+    {
+        State().Navars.Set(navars);
+        run->random.Queue({20});
+        Click(Main(), "cmdGo");
+        ArrestDialog* dialog = run->shell.frmMents();
+        return QTest::qWaitForWindowActive(dialog) ? dialog : nullptr;
+    }
+
+private slots:
+    // Qt reports to the accessibility bus once it has found and joined it, a moment after start.
+    void initTestCase()
+    {
+        QAccessible::installUpdateHandler(Hear);
+        QTRY_VERIFY_WITH_TIMEOUT(QAccessible::isActive(), 30000);
+    }
+
+    void init()
+    {
+        run = std::make_unique<ProgramRun>();
+        heard.clear();
+    }
+
+    void cleanup()
+    {
+        run.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    void theGamesStartIsNoMoveAndSaysNothing()
+    {
+        QVERIFY(StartAndActivate());
+        QTest::qWait(100);
+        QCOMPARE(heard, QStringList());
+    }
+
+    void aSelectionSaysTheDayAndTheNewOffer()
+    {
+        QVERIFY(StartAndActivate());
+        run->random.Queue({25});
+
+        Click(Main(), "optNoz3");
+
+        QTRY_COMPARE(heard, QStringList {QStringLiteral("Diena 2 no 150; %1.").arg(OfferWords(Main()))});
+        QVERIFY(heard.front().contains(QStringLiteral("risks 25%")));
+    }
+
+    void aSuccessfulCrimeSaysWhatItPaidAndTheNewOffer()
+    {
+        QVERIFY(StartAndActivate(30));
+        run->random.Queue({100, 70});
+
+        Click(Main(), "cmdGo");
+
+        QTRY_COMPARE(heard,
+            QStringList {QStringLiteral("Diena 2 no 150, reitings 3 (+3), navars 9 (+9); %1.")
+                             .arg(OfferWords(Main()))});
+    }
+
+    // The answer changes the card, and the offer is rolled a moment later: one sentence tells both,
+    // in the main window that has come back.
+    void aRefusedBribeIsToldOnceWithTheOfferRolledAfterIt()
+    {
+        QVERIFY(StartAndActivate());
+        ArrestDialog* dialog = Arrest(0);
+        QVERIFY(dialog != nullptr);
+        run->random.Queue({77});
+
+        Click(dialog, "cmdNo");
+
+        QTRY_COMPARE(heard.size(), 1);
+        QCOMPARE(
+            heard.front(), QStringLiteral("Diena 4 no 150, reitings -6 (-6); %1.").arg(OfferWords(Main())));
+        QVERIFY(heard.front().contains(QStringLiteral("risks 77%")));
+        QTest::qWait(100);
+        QCOMPARE(heard.size(), 1);
+    }
+
+    void theSeasonsEndIsToldWhileItsOutcomeIsOnScreen()
+    {
+        QVERIFY(StartAndActivate());
+        State().Diena.Set(150);
+        QTest::qWait(100);
+        heard.clear();
+        run->random.Queue({100, 77});
+        MessageSeen seen;
+        QStringList heardWhileOpen;
+        AnswerNextMessage(QStringLiteral("Labi"), &seen, [&](QMessageBox* /*box*/) {
+            QTRY_VERIFY(!heard.isEmpty());
+            heardWhileOpen = heard;
+        });
+
+        Click(Main(), "cmdGo");
+
+        QTRY_VERIFY(!seen.text.isEmpty());
+        QCOMPARE(heardWhileOpen.size(), 1);
+        QVERIFY2(heardWhileOpen.front().startsWith(QStringLiteral("Sezona beigusies, reitings 6 (+6)")),
+            qPrintable(heardWhileOpen.front()));
+    }
+
+    void theReadOutKeySaysTheWholeBoard()
+    {
+        QVERIFY(StartAndActivate());
+
+        QTest::keyClick(Main()->focusWidget(), Qt::Key_F2);
+
+        QCOMPARE(heard.size(), 1);
+        QVERIFY2(heard.front().startsWith(
+                     QStringLiteral("Vārds <Vards>, vecums <Vecums>, kļička <Klicka>; statuss "
+                                    "Atmarozs, reitings 0, navars 0; Diena 1 no 150")),
+            qPrintable(heard.front()));
+        QVERIFY(heard.front().contains(QStringLiteral("; %1.").arg(OfferWords(Main()))));
+        QVERIFY(heard.front().endsWith(QStringLiteral("Līderis: Rekordu nav!, reitings 0.")));
+    }
+
+    void theReadOutKeySaysTheBoardAgainWhenNothingChanged()
+    {
+        QVERIFY(StartAndActivate());
+
+        QTest::keyClick(Main()->focusWidget(), Qt::Key_F2);
+        QTest::keyClick(Main()->focusWidget(), Qt::Key_F2);
+
+        QCOMPARE(heard.size(), 2);
+        QCOMPARE(heard.at(1), heard.at(0));
+    }
+
+    // The notice stands after it was spoken, but no one sees it; it must not speak again when the
+    // main window comes back from the arrest dialog.
+    void aSpokenNoticeIsUnseenAndNotRepeatedWhenItsWindowComesBack()
+    {
+        QVERIFY(StartAndActivate());
+        QTest::keyClick(Main()->focusWidget(), Qt::Key_F2);
+        auto* notice = Main()->findChild<QWidget*>(QStringLiteral("spokenNotice"));
+        QVERIFY(notice != nullptr);
+        QCOMPARE(notice->size(), QSize(0, 0));
+
+        Main()->hide();
+        Main()->show();
+
+        QCOMPARE(heard.size(), 1);
+    }
+
+    void eachCrimeOptionTellsItsPlaceAndTheSelectedOneItsOffer()
+    {
+        QVERIFY(StartAndActivate());
+
+        QCOMPARE(Description(Find(Main(), "optNoz0")), QStringLiteral("1 no 7; %1").arg(OfferWords(Main())));
+        QCOMPARE(Description(Find(Main(), "optNoz3")), QStringLiteral("4 no 7"));
+        QCOMPARE(Description(Find(Main(), "optNoz6")), QStringLiteral("7 no 7"));
+
+        run->random.Queue({25});
+        Click(Main(), "optNoz3");
+        QTRY_COMPARE(State().Selected.Get(), 3);
+        QCOMPARE(Description(Find(Main(), "optNoz0")), QStringLiteral("1 no 7"));
+        QCOMPARE(Description(Find(Main(), "optNoz3")), QStringLiteral("4 no 7; %1").arg(OfferWords(Main())));
+    }
+
+    void theArrestDialogIsNamedAndTellsWhyPayingIsOut()
+    {
+        QVERIFY(StartAndActivate());
+        ArrestDialog* dialog = Arrest(99);
+        QVERIFY(dialog != nullptr);
+
+        QCOMPARE(dialog->windowTitle(), QStringLiteral("Aizturēts"));
+        QCOMPARE(QAccessible::queryAccessibleInterface(dialog)->text(QAccessible::Name),
+            QStringLiteral("Aizturēts"));
+        const QString why = QStringLiteral("Samaksāt nevari: kukulis ir 100, bet tavs navars tikai 99.");
+        QCOMPARE(QApplication::focusWidget(), Find(dialog, "cmdNo"));
+        QCOMPARE(Description(Find(dialog, "cmdNo")), why);
+        QCOMPARE(Description(Find(dialog, "cmdYes")), why);
+    }
+
+    void theArrestDialogThatCanBePaidOffersPayingFirst()
+    {
+        QVERIFY(StartAndActivate());
+        ArrestDialog* dialog = Arrest(100);
+        QVERIFY(dialog != nullptr);
+
+        QCOMPARE(QApplication::focusWidget(), Find(dialog, "cmdYes"));
+        QCOMPARE(Description(Find(dialog, "cmdYes")), QString());
+        QCOMPARE(Description(Find(dialog, "cmdNo")), QString());
+    }
+
+    void theButtonsWithoutWordsAndTheAboutBoxDescribeThemselves()
+    {
+        QVERIFY(StartAndActivate());
+        QCOMPARE(Description(Find(Main(), "cmdHelp")), QStringLiteral("Palīgs (F1)"));
+
+        run->shell.OpenAbout();
+        QCOMPARE(Description(run->shell.frmPar()),
+            QStringLiteral("Tumsvaldis " TUMSVALDIS_VERSION ", autors " TUMSVALDIS_AUTHOR_NAME));
+
+        Click(Main(), "cmdNew");
+        QVERIFY(!Description(Find(run->shell.frmUser(), "Command1")).isEmpty());
+    }
+};
+
+} // namespace tumsvaldis::ui::testing
+
+QTEST_MAIN(tumsvaldis::ui::testing::SpokenGameTest)
+#include "spoken_game_test.moc"

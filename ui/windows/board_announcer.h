@@ -1,0 +1,30 @@
+#pragma once
+
+#include "game/career_state.h"
+#include "game/spoken_board.h"
+
+#include <QObject>
+#include <QTimer>
+
+namespace tumsvaldis::ui {
+
+// Tells a player who cannot see the board what each move changed: once the record has settled
+// after a move, one sentence with the changes and the new offer is said aloud in the active
+// window. The read-out says the whole board.
+class BoardAnnouncer final : public QObject {
+public:
+    BoardAnnouncer(const CareerState& state, QObject* parent);
+
+    void ReadOut();
+
+private:
+    void Watch();
+    void Settle();
+
+    const CareerState& state_;
+    // The board as the player was last told it.
+    BoardSnapshot told_;
+    QTimer settling_;
+};
+
+} // namespace tumsvaldis::ui

@@ -1,0 +1,67 @@
+#include "ui/windows/crime_list_keys.h"
+
+#include "game/spoken_board.h"
+
+#include <QKeyEvent>
+#include <QRadioButton>
+
+#include <algorithm>
+
+namespace tumsvaldis::ui {
+
+CrimeListKeys::CrimeListKeys(const Options& options, const CareerState& state, QObject* parent)
+    : QObject(parent)
+    , options_(options)
+    , state_(state)
+{
+    for (QRadioButton* option : options_) {
+        option->installEventFilter(this);
+    }
+    const auto describe = [this](const auto& /*value*/) { Describe(); };
+    state_.Selected.Watch(describe);
+    state_.Risk.Watch(describe);
+    state_.Reit.Watch(describe);
+    state_.Nav.Watch(describe);
+    Describe();
+}
+
+bool CrimeListKeys::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() != QEvent::KeyPress) {
+        return false;
+    }
+    switch (static_cast<QKeyEvent*>(event)->key()) {
+    case Qt::Key_Up:
+    case Qt::Key_Left:
+        MoveFocus(watched, -1);
+        return true;
+    case Qt::Key_Down:
+    case Qt::Key_Right:
+        MoveFocus(watched, 1);
+        return true;
+    default:
+        return false;
+    }
+}
+
+void CrimeListKeys::Describe()
+{
+    // Only a real change: Qt tells screen readers of every description set.
+    for (std::size_t index = 0; index < options_.size(); ++index) {
+        const QString description
+            = QString::fromStdString(OptionDescription(state_, static_cast<int>(index)));
+        if (options_.at(index)->accessibleDescription() != description) {
+            options_.at(index)->setAccessibleDescription(description);
+        }
+    }
+}
+
+// Round the list, as the arrow keys go round a group of option buttons.
+void CrimeListKeys::MoveFocus(QObject* from, int step)
+{
+    const auto count = static_cast<int>(options_.size());
+    const auto here = static_cast<int>(std::find(options_.begin(), options_.end(), from) - options_.begin());
+    options_.at((here + step + count) % count)->setFocus(Qt::TabFocusReason);
+}
+
+} // namespace tumsvaldis::ui

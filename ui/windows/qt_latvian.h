@@ -1,0 +1,10 @@
+#pragma once
+
+namespace tumsvaldis::ui {
+
+// Qt's own texts (the text boxes' context menu, the buttons of standard dialogs) in Latvian, as
+// every other text of the game, whatever the desktop's language. False when the translation is
+// not installed; the texts then stay in English.
+bool InstallQtLatvian();
+
+} // namespace tumsvaldis::ui
