@@ -71,7 +71,7 @@ public:
     { }
 
     void ForTurn() { random_.Queue({kNoArrest, NextRisk()}); }
-    void ForSelection() { random_.Queue({NextRisk()}); }
+    void ForOffer() { random_.Queue({NextRisk()}); }
 
 private:
     static constexpr int kNoArrest = 100;
@@ -110,11 +110,15 @@ private:
 
 void WindowsBench::initTestCase()
 {
+    // The game's start rolls an offer for its first rank and one for its first selection.
+    draws_.ForOffer();
+    draws_.ForOffer();
     run_.shell.ShowMainWindow();
     frmMain_ = run_.shell.frmMain();
     QVERIFY(QTest::qWaitForWindowExposed(frmMain_));
-    // At the top rank a turn changes no level, as most turns do not.
+    // At the top rank a turn changes no level, as most turns do not. Reaching it rolls an offer.
     constexpr int kTopRankRating = 1000;
+    draws_.ForOffer();
     CareerPosition::Of(*run_.shell.Game()).Reitings.Set(kTopRankRating);
     QCoreApplication::processEvents();
 }
@@ -163,7 +167,7 @@ void WindowsBench::crimeSelection()
     QBENCHMARK
     {
         KeepSeasonGoing(*run_.shell.Game());
-        draws_.ForSelection();
+        draws_.ForOffer();
         selected = (selected + 1) % static_cast<int>(options.size());
         QVERIFY(watch.ClickAndWaitForRepaint(options.at(static_cast<std::size_t>(selected))));
     }
