@@ -2,33 +2,143 @@
 
 #include <QCryptographicHash>
 #include <QEventLoop>
+#include <QFile>
 #include <QFileInfo>
-#include <QLocalSocket>
+#include <QSocketNotifier>
 #include <QTimer>
 
+#include <algorithm>
+#include <array>
+#include <cerrno>
+#include <cstddef>
+#include <cstring>
 #include <sys/socket.h>
-#include <unistd.h>
+#include <sys/un.h>
+#include <utility>
 
 namespace tumsvaldis::desktop {
 
 namespace {
 
+// Both lines end with their only line break, so a message that starts with one has it as its
+// first line.
 constexpr QByteArrayView kKnock = "front\n";
 constexpr QByteArrayView kAnswer = "here\n";
 // A running game answers as soon as its event loop is free; a modal message box keeps it free.
 constexpr int kAnswerTimeoutMs = 5000;
 constexpr qsizetype kFolderDigestLength = 32;
+constexpr qsizetype kLongestMessage = 64;
+constexpr int kWaitingVisitors = 16;
+
+// The door is a plain Unix socket watched by the event loop, which keeps the program free of a
+// network library that it would load and relocate at every start.
+class Socket {
+public:
+    explicit Socket(int descriptor = ::socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0))
+        : descriptor_(descriptor)
+    { }
+    Socket(const Socket&) = delete;
+    Socket& operator=(const Socket&) = delete;
+    Socket(Socket&&) = delete;
+    Socket& operator=(Socket&&) = delete;
+    ~Socket()
+    {
+        if (descriptor_ >= 0) {
+            ::close(descriptor_);
+        }
+    }
+
+    int Descriptor() const { return descriptor_; }
+    int Release() { return std::exchange(descriptor_, -1); }
+
+private:
+    int descriptor_;
+};
+
+// An abstract address: a zero byte, then the name, without padding.
+struct Address {
+    explicit Address(const QString& name)
+    {
+        const QByteArray bytes = QFile::encodeName(name);
+        const std::size_t size = std::min(static_cast<std::size_t>(bytes.size()), sizeof(unix.sun_path) - 1);
+        unix.sun_family = AF_UNIX;
+        std::memcpy(&unix.sun_path[1], bytes.constData(), size);
+        length = static_cast<socklen_t>(offsetof(sockaddr_un, sun_path) + 1 + size);
+    }
+
+    const sockaddr* Generic() const { return static_cast<const sockaddr*>(static_cast<const void*>(&unix)); }
+
+    sockaddr_un unix {};
+    socklen_t length = 0;
+};
 
 // An abstract address has no file permissions: anyone on the machine may open or take it, so each
 // side makes sure that the other runs as the same user.
-bool PeerIsThisUser(const QLocalSocket& socket)
+bool PeerIsThisUser(int descriptor)
 {
     ucred peer {};
     socklen_t length = sizeof(peer);
-    return ::getsockopt(static_cast<int>(socket.socketDescriptor()), SOL_SOCKET, SO_PEERCRED, &peer, &length)
-        == 0
-        && peer.uid == ::getuid();
+    return ::getsockopt(descriptor, SOL_SOCKET, SO_PEERCRED, &peer, &length) == 0 && peer.uid == ::getuid();
 }
+
+// Appends what has arrived; false once the other side has closed, failed or sent too much.
+bool ReadArrived(int descriptor, QByteArray& message)
+{
+    std::array<char, kLongestMessage> buffer {};
+    while (message.size() <= kLongestMessage) {
+        const ssize_t count = ::recv(descriptor, buffer.data(), buffer.size(), 0);
+        if (count > 0) {
+            message.append(buffer.data(), count);
+        } else if (count == 0 || errno != EINTR) {
+            return count < 0 && (errno == EAGAIN || errno == EWOULDBLOCK);
+        }
+    }
+    return false;
+}
+
+void Send(int descriptor, QByteArrayView message)
+{
+    ::send(descriptor, message.data(), static_cast<std::size_t>(message.size()), MSG_NOSIGNAL);
+}
+
+// One visitor at the door: read up to the end of their first line, answered when it is the
+// knock, and let go. It deletes itself then.
+class Visit final : public QObject {
+public:
+    Visit(int descriptor, const std::function<void()>& answer, QObject* door)
+        : QObject(door)
+        , socket_(descriptor)
+        , answer_(answer)
+        , readable_(descriptor, QSocketNotifier::Read)
+    {
+        connect(&readable_, &QSocketNotifier::activated, this, &Visit::TakeIn);
+    }
+    Visit(const Visit&) = delete;
+    Visit& operator=(const Visit&) = delete;
+    Visit(Visit&&) = delete;
+    Visit& operator=(Visit&&) = delete;
+    ~Visit() override = default;
+
+private:
+    void TakeIn()
+    {
+        const bool open = ReadArrived(socket_.Descriptor(), message_);
+        if (open && !message_.contains('\n')) {
+            return;
+        }
+        if (message_.startsWith(kKnock)) {
+            answer_();
+            Send(socket_.Descriptor(), kAnswer);
+        }
+        readable_.setEnabled(false);
+        deleteLater();
+    }
+
+    Socket socket_;
+    const std::function<void()>& answer_;
+    QSocketNotifier readable_;
+    QByteArray message_;
+};
 
 } // namespace
 
@@ -46,59 +156,60 @@ QString FrontDoorAddress(const QString& folder, uid_t user)
 FrontDoor::FrontDoor(const QString& folder, std::function<void()> answer, uid_t user)
     : answer_(std::move(answer))
 {
-    server_.setSocketOptions(QLocalServer::AbstractNamespaceOption);
-    server_.listen(FrontDoorAddress(folder, user));
-    connect(&server_, &QLocalServer::newConnection, this, &FrontDoor::LetIn);
+    Socket listener;
+    const Address address(FrontDoorAddress(folder, user));
+    if (listener.Descriptor() < 0 || ::bind(listener.Descriptor(), address.Generic(), address.length) != 0
+        || ::listen(listener.Descriptor(), kWaitingVisitors) != 0) {
+        return;
+    }
+    listener_ = listener.Release();
+    arrivals_ = std::make_unique<QSocketNotifier>(listener_, QSocketNotifier::Read);
+    connect(arrivals_.get(), &QSocketNotifier::activated, this, &FrontDoor::LetIn);
+}
+
+FrontDoor::~FrontDoor()
+{
+    arrivals_.reset();
+    if (listener_ >= 0) {
+        ::close(listener_);
+    }
 }
 
 void FrontDoor::LetIn()
 {
-    while (QLocalSocket* visitor = server_.nextPendingConnection()) {
-        connect(visitor, &QLocalSocket::disconnected, visitor, &QObject::deleteLater);
-        if (!PeerIsThisUser(*visitor)) {
-            visitor->abort();
-            visitor->deleteLater();
-            continue;
+    for (;;) {
+        Socket visitor(::accept4(listener_, nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC));
+        if (visitor.Descriptor() < 0) {
+            return;
         }
-        connect(visitor, &QLocalSocket::readyRead, this, [this, visitor] {
-            if (!visitor->canReadLine()) {
-                return;
-            }
-            if (visitor->readLine() == kKnock) {
-                answer_();
-                visitor->write(kAnswer.data(), kAnswer.size());
-            }
-            visitor->disconnectFromServer();
-        });
+        if (PeerIsThisUser(visitor.Descriptor())) {
+            new Visit(visitor.Release(), answer_, this);
+        }
     }
 }
 
 bool KnockOnFrontDoor(const QString& folder, uid_t user)
 {
-    QLocalSocket socket;
-    socket.setSocketOptions(QLocalSocket::AbstractNamespaceOption);
+    const Socket socket;
+    const Address address(FrontDoorAddress(folder, user));
+    if (socket.Descriptor() < 0 || ::connect(socket.Descriptor(), address.Generic(), address.length) != 0
+        || !PeerIsThisUser(socket.Descriptor())) {
+        return false;
+    }
+    Send(socket.Descriptor(), kKnock);
+
+    QByteArray reply;
     QEventLoop waiting;
-    QObject::connect(&socket, &QLocalSocket::connected, &socket, [&socket] {
-        if (PeerIsThisUser(socket)) {
-            socket.write(kKnock.data(), kKnock.size());
-        } else {
-            socket.abort();
-        }
-    });
-    QObject::connect(&socket, &QLocalSocket::readyRead, &waiting, [&] {
-        if (socket.canReadLine()) {
+    QSocketNotifier readable(socket.Descriptor(), QSocketNotifier::Read);
+    QObject::connect(&readable, &QSocketNotifier::activated, &waiting, [&] {
+        if (!ReadArrived(socket.Descriptor(), reply) || reply.contains('\n')) {
             waiting.quit();
         }
     });
-    QObject::connect(&socket, &QLocalSocket::disconnected, &waiting, &QEventLoop::quit);
-    QObject::connect(&socket, &QLocalSocket::errorOccurred, &waiting, &QEventLoop::quit);
     QTimer::singleShot(kAnswerTimeoutMs, &waiting, &QEventLoop::quit);
-
-    socket.connectToServer(FrontDoorAddress(folder, user));
-    if (socket.state() != QLocalSocket::UnconnectedState) {
-        waiting.exec();
-    }
-    return socket.canReadLine() && socket.readLine() == kAnswer;
+    waiting.exec();
+    readable.setEnabled(false);
+    return reply.startsWith(kAnswer);
 }
 
 } // namespace tumsvaldis::desktop

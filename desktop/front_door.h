@@ -1,11 +1,13 @@
 #pragma once
 
-#include <QLocalServer>
 #include <QObject>
 #include <QString>
 
 #include <functional>
+#include <memory>
 #include <unistd.h>
+
+class QSocketNotifier;
 
 namespace tumsvaldis::desktop {
 
@@ -17,14 +19,18 @@ public:
     // answer runs on every knock, once the event loop takes it in. Each user of the machine has a
     // door of their own to every folder; this one is the given user's.
     FrontDoor(const QString& folder, std::function<void()> answer, uid_t user = ::getuid());
+    FrontDoor(const FrontDoor&) = delete;
+    FrontDoor& operator=(const FrontDoor&) = delete;
+    ~FrontDoor() override;
 
-    bool IsOpen() const { return server_.isListening(); }
+    bool IsOpen() const { return listener_ >= 0; }
 
 private:
     void LetIn();
 
-    QLocalServer server_;
     std::function<void()> answer_;
+    int listener_ = -1;
+    std::unique_ptr<QSocketNotifier> arrivals_;
 };
 
 // The abstract socket address of a user's door to a folder.

@@ -4,9 +4,11 @@
 #include <QIconEngine>
 #include <QPainter>
 #include <QPixmap>
+#include <QPointer>
 
 #include <algorithm>
 #include <array>
+#include <optional>
 #include <span>
 #include <string_view>
 
@@ -201,6 +203,26 @@ private:
     }
 };
 
+// The hand, drawn once and shared by every control that shows it. It belongs to the application,
+// which a cursor must not outlive.
+class HandCursorCache final : public QObject {
+public:
+    using QObject::QObject;
+
+    const QCursor& For(qreal devicePixelRatio)
+    {
+        if (!cursor_ || ratio_ != devicePixelRatio) {
+            cursor_ = HandCursor(devicePixelRatio);
+            ratio_ = devicePixelRatio;
+        }
+        return *cursor_;
+    }
+
+private:
+    std::optional<QCursor> cursor_;
+    qreal ratio_ = 0;
+};
+
 } // namespace
 
 QImage PlayerCardPicture(qreal devicePixelRatio)
@@ -221,6 +243,13 @@ QCursor HandCursor(qreal devicePixelRatio)
     return QCursor(hand, kFingertip.x(), kFingertip.y());
 }
 
-QCursor HandCursor() { return HandCursor(qGuiApp->devicePixelRatio()); }
+QCursor HandCursor()
+{
+    static QPointer<HandCursorCache> cache;
+    if (cache.isNull()) {
+        cache = new HandCursorCache(qGuiApp);
+    }
+    return cache->For(qGuiApp->devicePixelRatio());
+}
 
 } // namespace tumsvaldis::ui

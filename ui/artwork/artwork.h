@@ -21,7 +21,7 @@ QIcon WindowIcon();
 // A black-and-white pointing hand in a 32 x 32 cursor; the hot spot is the fingertip, (4, 0).
 QCursor HandCursor(qreal devicePixelRatio);
 
-// The hand for the screen with the highest pixel ratio.
+// The hand for the screen with the highest pixel ratio, drawn once for the application.
 QCursor HandCursor();
 
 } // namespace tumsvaldis::ui
