@@ -4,7 +4,9 @@
 #include "game/career.h"
 #include "game/clock_random.h"
 #include "game/directory_store.h"
+#include "game/seeded_random.h"
 #include "tests/game/career_position.h"
+#include "tests/soak/headless_shell.h"
 
 #include <benchmark/benchmark.h>
 
@@ -12,7 +14,6 @@
 #include <fstream>
 #include <iostream>
 #include <map>
-#include <random>
 #include <string>
 #include <vector>
 
@@ -20,41 +21,6 @@ namespace tumsvaldis {
 namespace {
 
 constexpr const char* kCatalogue = TUMSVALDIS_DATA_DIR "/crime.dat";
-
-// Answers every window effect at once and notes when the season is over or an arrest is made.
-class HeadlessShell final : public Shell {
-public:
-    bool arrested = false;
-    bool seasonOver = false;
-
-    void HideMainWindow() override { }
-    void ShowMainWindow() override { }
-    void OpenArrestDialog() override { arrested = true; }
-    void CloseArrestDialog() override { arrested = false; }
-    void OpenProfileDialog() override { seasonOver = true; }
-    void ArmDeferredRoll() override { }
-    void Tell(MessageIcon /*icon*/, const std::string& /*text*/, const std::string& /*title*/) override { }
-    bool Ask(const std::string& /*text*/, const std::string& /*title*/) override { return true; }
-    CalendarDay Today() override { return {16, "decembris", "trešdiena"}; }
-};
-
-// The same draws in every season of a seed, so that a season and its bare reads make the same
-// level changes.
-class SeededRandom final : public RandomSource {
-public:
-    explicit SeededRandom(std::uint64_t seed)
-        : engine_(seed)
-    { }
-
-    double Draw() override
-    {
-        constexpr int kMantissaBits = 53;
-        return static_cast<double>(engine_() >> (64 - kMantissaBits)) * 0x1.0p-53;
-    }
-
-private:
-    std::mt19937_64 engine_;
-};
 
 // With the crimes picked in turn: a season like most, which stays at the first rank, and one of the
 // few that climb to the top rank, changing level ten times.
@@ -67,7 +33,7 @@ template <typename Random = ClockRandom> struct Game {
         : random(seed...)
     { }
 
-    HeadlessShell shell;
+    testing::HeadlessShell shell;
     Random random;
     DirectoryStore files {TUMSVALDIS_DATA_DIR};
     Career career {shell, random, files};
@@ -78,7 +44,7 @@ template <typename Random> void PlayTurn(Game<Random>& game, int turn)
 {
     game.career.SelectCrime(turn % 7);
     game.career.CommitCrime();
-    if (game.shell.arrested) {
+    if (game.shell.arrestDialogOpen) {
         if (game.career.CanPayBribe()) {
             game.career.PayBribe();
         } else {
@@ -91,7 +57,7 @@ template <typename Random> void PlayTurn(Game<Random>& game, int turn)
 template <typename Random> void PlaySeason(Game<Random>& game)
 {
     game.career.Start();
-    for (int turn = 1; !game.shell.seasonOver; ++turn) {
+    for (int turn = 1; game.shell.profileDialogOpenings == 0; ++turn) {
         PlayTurn(game, turn);
     }
 }
@@ -103,9 +69,9 @@ void BM_Turn(benchmark::State& state)
     int turn = 1;
     for (auto _ : state) {
         PlayTurn(game, turn++);
-        if (game.shell.seasonOver) {
+        if (game.shell.profileDialogOpenings > 0) {
             state.PauseTiming();
-            game.shell.seasonOver = false;
+            game.shell.profileDialogOpenings = 0;
             CareerPosition::Of(game.career).Diena.Set(1);
             state.ResumeTiming();
         }

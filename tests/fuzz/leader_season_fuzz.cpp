@@ -4,6 +4,7 @@
 #include "game/career_rules.h"
 #include "game/cp1257.h"
 #include "game/leader_record.h"
+#include "game/seeded_random.h"
 #include "tests/game/career_position.h"
 #include "tests/game/memory_store.h"
 #include "tests/soak/headless_shell.h"
@@ -42,7 +43,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const LeaderRecord before = record.value_or(LeaderRecord {"Rekordu nav!", "0"});
 
     testing::HeadlessShell shell;
-    testing::SeededRandom random(seed);
+    SeededRandom random(seed);
     Career career(shell, random, files);
     career.Start();
     CareerState& state = CareerPosition::Of(career);

@@ -3,6 +3,7 @@
 #include "game/directory_store.h"
 #include "game/leader_record.h"
 #include "game/profile_file.h"
+#include "game/seeded_random.h"
 #include "headless_shell.h"
 #include "resident_memory.h"
 #include "tests/game/temporary_folder.h"
@@ -115,8 +116,8 @@ protected:
     }
 
     testing::HeadlessShell shell_;
-    testing::SeededRandom random_ {20261216};
-    testing::SeededRandom player_ {1216};
+    SeededRandom random_ {20261216};
+    SeededRandom player_ {1216};
 };
 
 TEST_F(RulesSoak, TenThousandSeasonsKeepEveryInvariantAndMemoryFlat)

@@ -1,5 +1,5 @@
 #include "game/directory_store.h"
-#include "headless_shell.h"
+#include "game/seeded_random.h"
 #include "resident_memory.h"
 #include "ui/windows/arrest_dialog.h"
 #include "ui/windows/main_window.h"
@@ -32,8 +32,8 @@ class WindowSoak : public QObject {
     Q_OBJECT
 
     QTemporaryDir folder_;
-    tumsvaldis::testing::SeededRandom random_ {20261216};
-    tumsvaldis::testing::SeededRandom player_ {1216};
+    tumsvaldis::SeededRandom random_ {20261216};
+    tumsvaldis::SeededRandom player_ {1216};
     std::unique_ptr<DirectoryStore> files_;
     std::unique_ptr<WindowShell> shell_;
     QTimer answerer_;
