@@ -5,6 +5,7 @@
 #
 # Usage: with_accessibility_bus.sh <command> [<argument>...]
 set -euo pipefail
+source "$(dirname "$0")/../../scripts/lib/xvfb.sh"
 
 if [ $# -lt 1 ]; then
     echo "usage: $0 <command> [<argument>...]" >&2
@@ -26,19 +27,7 @@ cleanup()
 }
 trap cleanup EXIT
 
-# Xvfb picks a free display itself and writes its number once it accepts connections.
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
-xvfb_pid=$!
-waited=0
-until grep -q '^[0-9][0-9]*$' "$work/display" 2>/dev/null; do
-    if ! kill -0 "$xvfb_pid" 2>/dev/null || [ "$waited" -ge $((server_timeout * 10)) ]; then
-        echo "FAIL: Xvfb did not start:" >&2
-        cat "$work/xvfb.log" >&2
-        exit 1
-    fi
-    sleep 0.1
-    waited=$((waited + 1))
-done
+start_private_xvfb
 
 # Inside the session: says that a screen reader runs, as Orca does, which starts the
 # accessibility bus; then runs the command. dbus-run-session ends both buses with the command.
@@ -48,5 +37,5 @@ readonly in_session='
         org.freedesktop.DBus.Properties.Set string:org.a11y.Status string:ScreenReaderEnabled \
         variant:boolean:true >/dev/null
     exec "$@"'
-DISPLAY=:$(head -n 1 "$work/display") XDG_RUNTIME_DIR=$work/runtime QT_QPA_PLATFORM=xcb \
+DISPLAY=$display XDG_RUNTIME_DIR=$work/runtime QT_QPA_PLATFORM=xcb \
     dbus-run-session -- bash -c "$in_session" in-session "$@"

@@ -4,6 +4,7 @@
 #
 # Usage: run_game.sh <game> <window_driver> <crime.dat> <screenshot.png>
 set -euo pipefail
+source "$(dirname "$0")/../../scripts/lib/xvfb.sh"
 
 if [ $# -ne 4 ]; then
     echo "usage: $0 <game> <window_driver> <crime.dat> <screenshot.png>" >&2
@@ -48,25 +49,6 @@ fail()
     failures=$((failures + 1))
 }
 
-# Xvfb picks a free display itself and writes its number once it accepts connections, so runs
-# side by side never fight over one.
-start_server()
-{
-    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
-    xvfb_pid=$!
-    local waited=0
-    until grep -q '^[0-9][0-9]*$' "$work/display" 2>/dev/null; do
-        if ! kill -0 "$xvfb_pid" 2>/dev/null || [ "$waited" -ge $((server_timeout * 10)) ]; then
-            echo "FAIL: Xvfb did not start:" >&2
-            cat "$work/xvfb.log" >&2
-            exit 1
-        fi
-        sleep 0.1
-        waited=$((waited + 1))
-    done
-    display=:$(head -n 1 "$work/display")
-}
-
 # Succeeds with the game's exit status in game_status once it has ended, fails if it is still
 # running after exit_timeout seconds.
 wait_for_game()
@@ -97,7 +79,7 @@ check_leader_file()
     fi
 }
 
-start_server
+start_private_xvfb
 cp "$catalogue" "$folder/crime.dat"
 (cd "$folder" && DISPLAY=$display QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR=$work/runtime exec "$game") >"$work/game.log" 2>&1 &
 game_pid=$!
