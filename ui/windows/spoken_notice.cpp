@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QVariant>
 
 namespace tumsvaldis::ui {
 
@@ -36,9 +37,12 @@ bool SayAloud(const QString& text)
     if (window == nullptr || !window->isVisible()) {
         return false;
     }
-    auto* notice = window->findChild<SpokenNotice*>(QString(), Qt::FindDirectChildrenOnly);
+    // The window holds its notice, which goes with it.
+    constexpr const char* kNotice = "spokenNotice";
+    auto* notice = qobject_cast<SpokenNotice*>(window->property(kNotice).value<QObject*>());
     if (notice == nullptr) {
         notice = new SpokenNotice(*window);
+        window->setProperty(kNotice, QVariant::fromValue<QObject*>(notice));
     }
     notice->Say(text);
     return true;
