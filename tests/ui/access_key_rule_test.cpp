@@ -1,4 +1,4 @@
-#include "ui/windows/access_key_rule.h"
+#include "ui/access/access_key_rule.h"
 
 #include <gtest/gtest.h>
 

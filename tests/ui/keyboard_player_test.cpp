@@ -1,7 +1,7 @@
 // A player with the keyboard alone: browsing the crimes costs nothing, a held or a too quick
 // access key never ends a season, the focus shows from the start and F1 opens the help.
 #include "tests/game/career_position.h"
-#include "ui/windows/access_key_rule.h"
+#include "ui/access/access_key_rule.h"
 #include "ui/windows/arrest_dialog.h"
 #include "ui/windows/main_window.h"
 #include "ui/windows/profile_dialog.h"

@@ -1,14 +1,14 @@
 #include "ui/windows/main_window.h"
 
 #include "game/career_rules.h"
+#include "ui/access/access_key_guard.h"
+#include "ui/access/board_announcer.h"
+#include "ui/access/crime_list_keys.h"
 #include "ui/artwork/artwork.h"
 #include "ui/look/buttons.h"
 #include "ui/look/labels.h"
 #include "ui/look/look.h"
 #include "ui/look/picture_panel.h"
-#include "ui/windows/access_key_guard.h"
-#include "ui/windows/board_announcer.h"
-#include "ui/windows/crime_list_keys.h"
 #include "ui/windows/message_box.h"
 
 #include <QApplication>

@@ -1,10 +1,10 @@
 #include "ui/windows/profile_dialog.h"
 
+#include "ui/access/spoken_notice.h"
 #include "ui/look/buttons.h"
 #include "ui/look/labels.h"
 #include "ui/look/look.h"
 #include "ui/windows/box_filters.h"
-#include "ui/windows/spoken_notice.h"
 
 #include <QCloseEvent>
 #include <QFocusEvent>

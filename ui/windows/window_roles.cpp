@@ -1,10 +1,10 @@
 #include "ui/windows/window_roles.h"
 
+#include "ui/access/spoken_notice.h"
 #include "ui/windows/about_box.h"
 #include "ui/windows/arrest_dialog.h"
 #include "ui/windows/main_window.h"
 #include "ui/windows/profile_dialog.h"
-#include "ui/windows/spoken_notice.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>

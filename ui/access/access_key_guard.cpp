@@ -1,6 +1,6 @@
-#include "ui/windows/access_key_guard.h"
+#include "ui/access/access_key_guard.h"
 
-#include "ui/windows/access_key_rule.h"
+#include "ui/access/access_key_rule.h"
 
 #include <QApplication>
 #include <QKeyEvent>

@@ -1,4 +1,4 @@
-#include "ui/windows/crime_list_keys.h"
+#include "ui/access/crime_list_keys.h"
 
 #include "game/spoken_board.h"
 

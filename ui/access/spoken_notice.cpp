@@ -1,4 +1,4 @@
-#include "ui/windows/spoken_notice.h"
+#include "ui/access/spoken_notice.h"
 
 #include <QApplication>
 #include <QEvent>

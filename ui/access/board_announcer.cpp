@@ -1,6 +1,6 @@
-#include "ui/windows/board_announcer.h"
+#include "ui/access/board_announcer.h"
 
-#include "ui/windows/spoken_notice.h"
+#include "ui/access/spoken_notice.h"
 
 namespace tumsvaldis::ui {
 
