@@ -10,4 +10,11 @@ std::u32string DecodeUtf8(std::string_view text);
 
 void AppendUtf8(std::string& text, char32_t codePoint);
 
+// A C0 or C1 control character, or DEL: in a line of a data file it would split the line, and on a
+// terminal it could move the cursor or recolour the screen.
+constexpr bool IsControlCharacter(char32_t character)
+{
+    return character < U' ' || (character >= U'\x7f' && character < U'\xa0');
+}
+
 } // namespace tumsvaldis

@@ -1,6 +1,7 @@
 #include "profile_form.h"
 
 #include "common/plain_text.h"
+#include "game/cp1257.h"
 #include "game/utf8.h"
 
 #include <algorithm>
@@ -17,23 +18,24 @@ std::size_t Slot(ProfileBox box) { return static_cast<std::size_t>(box); }
 
 std::size_t LengthOf(ProfileBox box) { return box == ProfileBox::Name ? kNameLength : kNickLength; }
 
-bool IsControl(char32_t character)
-{
-    return character < U' ' || (character >= U'\x7f' && character < U'\xa0');
-}
-
 // Without control characters, which would split the line the text is saved in, and cut to the
 // box's length in characters.
 std::string BoxText(std::string_view text, std::size_t length)
 {
     std::u32string characters = DecodeUtf8(text);
-    std::erase_if(characters, IsControl);
+    std::erase_if(characters, IsControlCharacter);
     characters.resize(std::min(characters.size(), length));
     std::string kept;
     for (const char32_t character : characters) {
         AppendUtf8(kept, character);
     }
     return kept;
+}
+
+bool Storable(std::string_view text)
+{
+    const std::u32string characters = DecodeUtf8(text);
+    return std::all_of(characters.begin(), characters.end(), Cp1257Holds);
 }
 
 bool AllDigits(std::string_view text)
@@ -65,6 +67,9 @@ ProfileForm::Answer ProfileForm::Enter(ProfileBox box, std::string_view answer)
     const std::string_view typed = Trimmed(answer);
     if (box == ProfileBox::Age && !AllDigits(typed)) {
         return Answer::NotDigits;
+    }
+    if (!Storable(typed)) {
+        return Answer::NotStorable;
     }
     if (!typed.empty()) {
         Put(box, typed);

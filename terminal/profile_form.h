@@ -27,6 +27,9 @@ public:
         Taken,
         // The age box takes digits only.
         NotDigits,
+        // A letter the game's files cannot hold (Windows-1257): the box keeps what it had, so the
+        // name saved is never other than the name typed.
+        NotStorable,
         // The box is empty and the answer left it so.
         Empty,
     };

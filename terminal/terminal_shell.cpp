@@ -16,6 +16,7 @@ constexpr const char* kPayOrRefuse = "Atbildi j („Jā sapiķošu“) vai f (�
 constexpr const char* kCannotPay = "Kukulim nepietiek navara: atliek tikai f („Fu*k off“).";
 constexpr const char* kDigitsOnly = "Vecumu raksti tikai ar cipariem.";
 constexpr const char* kFillIn = "Šis lauks jāaizpilda.";
+constexpr const char* kNotStorable = "Šo burtu spēles faili nevar saglabāt; raksti citu.";
 constexpr const char* kProfileTitle = "Kriminālā subjekta informācija";
 
 } // namespace
@@ -254,6 +255,9 @@ bool TerminalShell::FillBox(ProfileBox box)
             break;
         case ProfileForm::Answer::Empty:
             console_.WriteLine(kFillIn);
+            break;
+        case ProfileForm::Answer::NotStorable:
+            console_.WriteLine(kNotStorable);
             break;
         }
     }

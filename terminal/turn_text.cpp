@@ -11,18 +11,13 @@ constexpr int kCrimeOptions = 7;
 
 std::string Number(int value) { return std::to_string(value); }
 
-bool IsControl(char32_t character)
-{
-    return character < U' ' || (character >= U'\x7f' && character < U'\xa0');
-}
-
 // A text from a data file or from the player as it may go to a terminal: a control character
 // there could move the cursor or recolour the screen, so each shows as "?".
 std::string Printable(std::string_view text)
 {
     std::string printable;
     for (const char32_t character : DecodeUtf8(text)) {
-        AppendUtf8(printable, IsControl(character) ? U'?' : character);
+        AppendUtf8(printable, IsControlCharacter(character) ? U'?' : character);
     }
     return printable;
 }

@@ -81,7 +81,11 @@ INSTANTIATE_TEST_SUITE_P(Answers, ProfileAnswerTest,
         AnswerCase {"AgeCutToThreeDigits", ProfileBox::Age, "", "12345", ProfileForm::Answer::Taken, "123"},
         AnswerCase {"AgeLettersRefused", ProfileBox::Age, "25", "25x", ProfileForm::Answer::NotDigits, "25"},
         AnswerCase {"AgeSignRefused", ProfileBox::Age, "", "-5", ProfileForm::Answer::NotDigits, ""},
-        AnswerCase {"AgeEmptyKeepsTheOffer", ProfileBox::Age, "25", "", ProfileForm::Answer::Taken, "25"}),
+        AnswerCase {"AgeEmptyKeepsTheOffer", ProfileBox::Age, "25", "", ProfileForm::Answer::Taken, "25"},
+        AnswerCase {"CyrillicNameRefused", ProfileBox::Name, "Jānis", "Жора",
+            ProfileForm::Answer::NotStorable, "Jānis"},
+        AnswerCase {
+            "EmojiNickRefused", ProfileBox::Nick, "", "Zibens😀", ProfileForm::Answer::NotStorable, ""}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ProfileForm, FilledGivesTheThreeBoxesInOrder)
