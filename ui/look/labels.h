@@ -20,7 +20,7 @@ struct LabelStyle {
     Qt::Alignment alignment = Qt::AlignLeft;
     LabelSizing sizing = LabelSizing::ToText;
     // The window's text colour when not valid.
-    QColor colour;
+    QColor colour {};
     // Painted in the window's colours; otherwise the label lets its background show through.
     bool opaque = false;
 };
