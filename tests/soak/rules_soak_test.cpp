@@ -6,6 +6,7 @@
 #include "game/seeded_random.h"
 #include "headless_shell.h"
 #include "resident_memory.h"
+#include "soak_length.h"
 #include "tests/game/temporary_folder.h"
 
 #include <gtest/gtest.h>
@@ -21,7 +22,7 @@
 namespace tumsvaldis {
 namespace {
 
-constexpr int kSeasons = 10000;
+const int kSeasons = testing::SeasonsToPlay(10000);
 // Resident memory may grow this much over the seasons: the allocator's own slack, not a leak.
 constexpr long kMemorySlackKiB = 2048;
 
@@ -120,7 +121,7 @@ protected:
     SeededRandom player_ {1216};
 };
 
-TEST_F(RulesSoak, TenThousandSeasonsKeepEveryInvariantAndMemoryFlat)
+TEST_F(RulesSoak, SeasonsOnEndKeepEveryInvariantAndMemoryFlat)
 {
     DirectoryStore files(folder_);
     long firstSeasonKiB = 0;

@@ -1,6 +1,7 @@
 #include "game/directory_store.h"
 #include "game/seeded_random.h"
 #include "resident_memory.h"
+#include "soak_length.h"
 #include "ui/windows/arrest_dialog.h"
 #include "ui/windows/main_window.h"
 #include "ui/windows/profile_dialog.h"
@@ -19,9 +20,9 @@
 
 namespace tumsvaldis::ui::testing {
 
-constexpr int kSeasons = 1000;
+const int kSeasons = tumsvaldis::testing::SeasonsToPlay(1000);
 // Qt fills its font and glyph caches over the first seasons; memory is measured from then on.
-constexpr int kWarmUpSeasons = 100;
+const int kWarmUpSeasons = kSeasons / 10;
 // Resident memory goes up and down this much from season to season as the allocator keeps or
 // returns its free pages.
 constexpr long kMemorySlackKiB = 4096;
@@ -114,7 +115,7 @@ private slots:
         answerer_.start(0);
     }
 
-    void aThousandSeasonsLeaveNoWidgetAndNoMemoryBehind()
+    void seasonsOnEndLeaveNoWidgetAndNoMemoryBehind()
     {
         shell_->ShowMainWindow();
         qsizetype firstSeasonWidgets = 0;
