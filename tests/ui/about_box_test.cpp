@@ -3,7 +3,7 @@
 #include "controls/xlinklabel.h"
 #include "ui/windows/about_box.h"
 #include "ui/windows/main_window.h"
-#include "window_fixture.h"
+#include "window_test.h"
 
 #include <QAccessible>
 #include <QCloseEvent>
@@ -11,13 +11,11 @@
 
 namespace tumsvaldis::ui::testing {
 
-class AboutBoxTest : public QObject {
+class AboutBoxTest : public WindowTest {
     Q_OBJECT
 
-    std::unique_ptr<ProgramRun> run;
-
     AboutBox* About() const { return run->shell.frmPar(); }
-    void PressAbout() { QTest::mouseClick(Find(run->shell.frmMain(), "cmdAbout"), Qt::LeftButton); }
+    void PressAbout() { Click(Main(), "cmdAbout"); }
     controls::XLinkLabel* Link(const char* name) const { return Find<controls::XLinkLabel>(About(), name); }
     static void CloseBox(QWidget* window)
     {
@@ -34,15 +32,8 @@ class AboutBoxTest : public QObject {
 private slots:
     void init()
     {
-        run = std::make_unique<ProgramRun>();
-        run->random.Queue({50, 50});
-        run->shell.ShowMainWindow();
-    }
-
-    void cleanup()
-    {
-        run.reset();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        NewRun();
+        Start(50, 50);
     }
 
     void showsTheProductLineAndTheDescription()

@@ -3,7 +3,7 @@
 #include "ui/windows/arrest_dialog.h"
 #include "ui/windows/main_window.h"
 #include "ui/windows/profile_dialog.h"
-#include "window_fixture.h"
+#include "window_test.h"
 
 #include <QAccessible>
 #include <QLineEdit>
@@ -13,20 +13,9 @@
 
 namespace tumsvaldis::ui::testing {
 
-class GameFlowTest : public QObject {
+class GameFlowTest : public WindowTest {
     Q_OBJECT
 
-    std::unique_ptr<ProgramRun> run;
-
-    MainWindow* Main() const { return run->shell.frmMain(); }
-    CareerState& State() const { return CareerPosition::Of(*run->shell.Game()); }
-    // Starts the program with these two opening risks.
-    void Start(int firstRisk, int secondRisk)
-    {
-        run->random.Queue({firstRisk, secondRisk});
-        run->shell.ShowMainWindow();
-    }
-    void Click(QWidget* window, const char* name) { QTest::mouseClick(Find(window, name), Qt::LeftButton); }
     // Every text the main window shows.
     QStringList Shown() const
     {
@@ -62,14 +51,6 @@ class GameFlowTest : public QObject {
     }
 
 private slots:
-    void init() { run = std::make_unique<ProgramRun>(); }
-
-    void cleanup()
-    {
-        run.reset();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
-
     void aFreshWindowShowsDayOneAndARolledOffer()
     {
         Start(40, 64);

@@ -5,7 +5,7 @@
 #include "ui/windows/arrest_dialog.h"
 #include "ui/windows/main_window.h"
 #include "ui/windows/profile_dialog.h"
-#include "window_fixture.h"
+#include "window_test.h"
 
 #include <QRadioButton>
 #include <QStyleOption>
@@ -36,33 +36,16 @@ bool FocusIsDrawn(QWidget* control)
 
 } // namespace
 
-class KeyboardPlayerTest : public QObject {
+class KeyboardPlayerTest : public WindowTest {
     Q_OBJECT
 
-    std::unique_ptr<ProgramRun> run;
-
-    MainWindow* Main() const { return run->shell.frmMain(); }
-    CareerState& State() const { return CareerPosition::Of(*run->shell.Game()); }
     QRadioButton* Option(int index) const
     {
         return Find<QRadioButton>(Main(), QStringLiteral("optNoz%1").arg(index).toLatin1());
     }
-    [[nodiscard]] bool StartAndActivate()
-    {
-        run->random.Queue({40, 64});
-        run->shell.ShowMainWindow();
-        return QTest::qWaitForWindowActive(Main());
-    }
+    [[nodiscard]] bool StartAndActivate() { return WindowTest::StartAndActivate(40, 64); }
 
 private slots:
-    void init() { run = std::make_unique<ProgramRun>(); }
-
-    void cleanup()
-    {
-        run.reset();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
-
     void arrowKeysMoveTheFocusAlongTheCrimesWithoutSelecting_data()
     {
         QTest::addColumn<int>("from");

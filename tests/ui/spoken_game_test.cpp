@@ -6,7 +6,7 @@
 #include "ui/windows/arrest_dialog.h"
 #include "ui/windows/main_window.h"
 #include "ui/windows/profile_dialog.h"
-#include "window_fixture.h"
+#include "window_test.h"
 
 #include <QAccessible>
 #include <QRadioButton>
@@ -42,20 +42,13 @@ QString Description(QWidget* control)
 
 } // namespace
 
-class SpokenGameTest : public QObject {
+class SpokenGameTest : public WindowTest {
     Q_OBJECT
 
-    std::unique_ptr<ProgramRun> run;
-
-    MainWindow* Main() const { return run->shell.frmMain(); }
-    CareerState& State() const { return CareerPosition::Of(*run->shell.Game()); }
     [[nodiscard]] bool StartAndActivate(int secondRisk = 64)
     {
-        run->random.Queue({40, secondRisk});
-        run->shell.ShowMainWindow();
-        return QTest::qWaitForWindowActive(Main());
+        return WindowTest::StartAndActivate(40, secondRisk);
     }
-    void Click(QWidget* window, const char* name) { QTest::mouseClick(Find(window, name), Qt::LeftButton); }
     ArrestDialog* Arrest(int navars)
     {
         State().Navars.Set(navars);
@@ -75,14 +68,8 @@ private slots:
 
     void init()
     {
-        run = std::make_unique<ProgramRun>();
+        NewRun();
         heard.clear();
-    }
-
-    void cleanup()
-    {
-        run.reset();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
     void theGamesStartIsNoMoveAndSaysNothing()

@@ -6,7 +6,7 @@
 #include "ui/windows/arrest_dialog.h"
 #include "ui/windows/main_window.h"
 #include "ui/windows/profile_dialog.h"
-#include "window_fixture.h"
+#include "window_test.h"
 
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
@@ -86,12 +86,8 @@ Hints HintsOf(QWidget* window)
 
 } // namespace
 
-class WindowHintsTest : public QObject {
+class WindowHintsTest : public WindowTest {
     Q_OBJECT
-
-    std::unique_ptr<ProgramRun> run;
-
-    MainWindow* Main() const { return run->shell.frmMain(); }
 
     static void ExpectADialogWithACloseBoxOnly(QWidget* window)
     {
@@ -110,15 +106,8 @@ class WindowHintsTest : public QObject {
 private slots:
     void init()
     {
-        run = std::make_unique<ProgramRun>();
-        run->random.Queue({40, 64});
-        run->shell.ShowMainWindow();
-    }
-
-    void cleanup()
-    {
-        run.reset();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        NewRun();
+        Start(40, 64);
     }
 
     void theMainWindowCanBeMinimisedAndClosedButNotMaximised()

@@ -1,0 +1,40 @@
+#include "window_test.h"
+
+#include "tests/game/career_position.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QTest>
+
+namespace tumsvaldis::ui::testing {
+
+MainWindow* WindowTest::Main() const { return run->shell.frmMain(); }
+
+CareerState& WindowTest::State() const { return CareerPosition::Of(*run->shell.Game()); }
+
+void WindowTest::NewRun() { run = std::make_unique<ProgramRun>(); }
+
+void WindowTest::Start(int firstRisk, int secondRisk)
+{
+    run->random.Queue({firstRisk, secondRisk});
+    run->shell.ShowMainWindow();
+}
+
+bool WindowTest::StartAndActivate(int firstRisk, int secondRisk)
+{
+    Start(firstRisk, secondRisk);
+    return QTest::qWaitForWindowActive(Main());
+}
+
+void WindowTest::init() { NewRun(); }
+
+void WindowTest::cleanup()
+{
+    run.reset();
+    // The windows go once the event loop is back; the next test starts without them.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+void Click(QWidget* window, const char* name) { QTest::mouseClick(Find(window, name), Qt::LeftButton); }
+
+} // namespace tumsvaldis::ui::testing

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "game/career_state.h"
+#include "ui/windows/main_window.h"
+#include "window_fixture.h"
+
+#include <QObject>
+
+#include <memory>
+
+namespace tumsvaldis::ui::testing {
+
+// The base of the window tests that give every test function a program run of its own: made
+// before the function, and gone with every window it left after it. A test that prepares more
+// declares its own init() slot and calls NewRun() first.
+class WindowTest : public QObject {
+    Q_OBJECT
+
+protected:
+    std::unique_ptr<ProgramRun> run;
+
+    MainWindow* Main() const;
+    CareerState& State() const;
+
+    void NewRun();
+    // Starts the game, whose two opening rolls draw these risks.
+    void Start(int firstRisk, int secondRisk);
+    // Starts the game and waits until its main window is the active one.
+    [[nodiscard]] bool StartAndActivate(int firstRisk, int secondRisk);
+
+private slots:
+    void init();
+    void cleanup();
+};
+
+// Clicks the named control of the window with the mouse.
+void Click(QWidget* window, const char* name);
+
+} // namespace tumsvaldis::ui::testing
