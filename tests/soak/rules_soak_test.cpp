@@ -4,9 +4,9 @@
 #include "game/leader_record.h"
 #include "game/profile_file.h"
 #include "game/seeded_random.h"
-#include "headless_shell.h"
 #include "resident_memory.h"
 #include "tests/game/temporary_folder.h"
+#include "tests/support/fake_shell.h"
 
 #include <gtest/gtest.h>
 
@@ -115,7 +115,7 @@ protected:
         return {std::istreambuf_iterator<char>(input), std::istreambuf_iterator<char>()};
     }
 
-    testing::HeadlessShell shell_;
+    testing::FakeShell shell_;
     SeededRandom random_ {20261216};
     SeededRandom player_ {1216};
 };
