@@ -65,9 +65,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         std::abort();
     }
 
-    career.End();
+    const bool saved = career.End();
     const auto written = ReadLeaderFile(files);
-    if (!written || EncodeCp1257(written->boss) != EncodeCp1257(after.boss)
+    if (!saved || !written || EncodeCp1257(written->boss) != EncodeCp1257(after.boss)
         || EncodeCp1257(written->punkti) != EncodeCp1257(after.punkti)) {
         std::abort();
     }

@@ -145,7 +145,7 @@ TEST_F(CareerTest, KillerAnsweredYesWipesTheRecordInMemoryOnly)
     EXPECT_EQ(state.Punkti.Get(), "0");
     EXPECT_EQ(files.files["top.dat"], "Vecais\r\n5\r\n");
 
-    career.End();
+    ASSERT_TRUE(career.End());
     EXPECT_EQ(files.files["top.dat"], "Rekordu nav!\r\n0\r\n");
 }
 

@@ -105,7 +105,7 @@ protected:
             PlayATurn(career);
             EXPECT_EQ(shell_.profileDialogOpenings, seasonEndsBefore + 1);
         }
-        career.End();
+        EXPECT_TRUE(career.End());
         return {state.Boss.Get(), state.Punkti.Get()};
     }
 
