@@ -5,8 +5,8 @@
 #include "game/clock_random.h"
 #include "game/directory_store.h"
 #include "game/seeded_random.h"
-#include "tests/game/career_position.h"
-#include "tests/soak/headless_shell.h"
+#include "tests/support/career_position.h"
+#include "tests/support/fake_shell.h"
 
 #include <benchmark/benchmark.h>
 
@@ -33,7 +33,7 @@ template <typename Random = ClockRandom> struct Game {
         : random(seed...)
     { }
 
-    testing::HeadlessShell shell;
+    testing::FakeShell shell;
     Random random;
     DirectoryStore files {TUMSVALDIS_DATA_DIR};
     Career career {shell, random, files};

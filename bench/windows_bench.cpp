@@ -1,12 +1,16 @@
 // One turn and one crime selection in the main window, each from the click until the window has
 // repainted, against the floor Qt sets for that: a click on a plain button that changes one label
 // in a window of its own. bench/windows runs this and prints the ratios.
-#include "tests/game/career_position.h"
-#include "tests/ui/window_fixture.h"
+#include "tests/support/career_position.h"
+#include "tests/support/memory_store.h"
+#include "tests/support/scripted_random.h"
 #include "ui/windows/main_window.h"
+#include "ui/windows/window_shell.h"
 
 #include <QApplication>
 #include <QDeadlineTimer>
+#include <QFile>
+#include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
@@ -16,7 +20,21 @@
 namespace tumsvaldis::ui {
 namespace {
 
-using testing::Find;
+// The windows over the sample catalogue in memory and queued draws; nothing ends the program or
+// opens the help.
+struct BenchRun {
+    BenchRun()
+    {
+        QFile catalogue(QStringLiteral(TUMSVALDIS_DATA_DIR "/crime.dat"));
+        if (catalogue.open(QIODevice::ReadOnly)) {
+            files.files["crime.dat"] = catalogue.readAll().toStdString();
+        }
+    }
+
+    testing::MemoryStore files;
+    testing::ScriptedRandom random {[](const char* what) { QTest::qFail(what, __FILE__, __LINE__); }};
+    WindowShell shell {random, files, [] {}, [] { return false; }};
+};
 
 // Notes every paint of a widget of one window, wherever in the application it is sent.
 class PaintWatch final : public QObject {
@@ -66,7 +84,7 @@ private:
 // reaches the risk, so that no turn ends in an arrest.
 class Draws {
 public:
-    explicit Draws(testing::QueuedRandom& random)
+    explicit Draws(testing::ScriptedRandom& random)
         : random_(random)
     { }
 
@@ -79,7 +97,7 @@ private:
 
     int NextRisk() { return kRisks.at(next_++ % kRisks.size()); }
 
-    testing::QueuedRandom& random_;
+    testing::ScriptedRandom& random_;
     std::size_t next_ = 0;
 };
 
@@ -103,7 +121,7 @@ private slots:
     void crimeSelection();
 
 private:
-    testing::ProgramRun run_;
+    BenchRun run_;
     Draws draws_ {run_.random};
     QWidget* frmMain_ = nullptr;
 };
@@ -143,7 +161,8 @@ void WindowsBench::plainButtonClick()
 
 void WindowsBench::turn()
 {
-    auto* cmdGo = Find<QPushButton>(frmMain_, "cmdGo");
+    auto* cmdGo = frmMain_->findChild<QPushButton*>(QStringLiteral("cmdGo"));
+    QVERIFY(cmdGo != nullptr);
     PaintWatch watch(frmMain_);
     QBENCHMARK
     {
@@ -159,8 +178,8 @@ void WindowsBench::crimeSelection()
 {
     std::array<QRadioButton*, 7> options {};
     for (std::size_t index = 0; index < options.size(); ++index) {
-        options.at(index) = Find<QRadioButton>(
-            frmMain_, QByteArray("optNoz").append(QByteArray::number(index)).constData());
+        options.at(index) = frmMain_->findChild<QRadioButton*>(QStringLiteral("optNoz%1").arg(index));
+        QVERIFY(options.at(index) != nullptr);
     }
     PaintWatch watch(frmMain_);
     int selected = run_.shell.Game()->State().Selected.Get();

@@ -43,7 +43,7 @@ void Career::TakeProfile(const Profile& profile)
     state_.Klicka.Set(profile.klicka);
 }
 
-void Career::End() { WriteLeaderRecord(); }
+bool Career::End() { return WriteLeaderRecord(); }
 
 void Career::SelectCrime(int index) { state_.Selected.Set(index); }
 
@@ -94,7 +94,7 @@ void Career::RemoveLeader()
     ClearLeader();
 }
 
-void Career::WriteLeaderRecord() { WriteLeaderFile(files_, {state_.Boss.Get(), state_.Punkti.Get()}); }
+bool Career::WriteLeaderRecord() { return WriteLeaderFile(files_, {state_.Boss.Get(), state_.Punkti.Get()}); }
 
 void Career::RollOffer()
 {

@@ -26,8 +26,9 @@ public:
     void Start();
     // The profile of the player who opened this game.
     void TakeProfile(const Profile& profile);
-    // The end of the game: saves the leader record; a failed write is not the player's concern.
-    void End();
+    // The end of the game: saves the leader record. False when it could not be saved; the game ends
+    // all the same, and the player is not told.
+    [[nodiscard]] bool End();
 
     // The player selects crime option 0..6; selecting the one already selected is no selection.
     void SelectCrime(int index);
@@ -54,7 +55,7 @@ private:
     void DayChanged();
     void EndSeason();
     void ReadLeaderRecord();
-    void WriteLeaderRecord();
+    bool WriteLeaderRecord();
     void ClearLeader();
     void AddDays(int days);
 

@@ -97,12 +97,8 @@ DirectoryStore::DirectoryStore(fs::path folder, SystemCalls& calls)
     : folder_(folder.empty() ? fs::path(".") : std::move(folder))
     , calls_(calls)
 {
-    try {
-        RemoveLeftovers(calls_, folder_);
-        RemoveLeftoversBesideLinkedFiles(calls_, folder_);
-    } catch (const std::exception&) {
-        // What is left stays until the next start; the game plays on without it.
-    }
+    RemoveLeftovers(calls_, folder_);
+    RemoveLeftoversBesideLinkedFiles(calls_, folder_);
 }
 
 fs::path DirectoryStore::Resolve(const std::string& name) const
@@ -115,44 +111,35 @@ fs::path DirectoryStore::Resolve(const std::string& name) const
 
 std::unique_ptr<std::istream> DirectoryStore::OpenForReading(const std::string& name)
 {
-    try {
-        const FileBehind file = FindFileBehind(Resolve(name));
-        if (file.unfollowedLink) {
-            return nullptr;
-        }
-        // Not blocking, so that a FIFO in the file's place is found out instead of waited on.
-        const int descriptor
-            = calls_.Open(file.path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0);
-        if (descriptor < 0) {
-            return nullptr;
-        }
-        auto stream = std::make_unique<DescriptorStream>(calls_, descriptor);
-        struct stat status { };
-        if (calls_.Fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode)) {
-            return nullptr;
-        }
-        return stream;
-    } catch (const std::exception&) {
+    const FileBehind file = FindFileBehind(Resolve(name));
+    if (file.unfollowedLink) {
         return nullptr;
     }
+    // Not blocking, so that a FIFO in the file's place is found out instead of waited on.
+    const int descriptor = calls_.Open(file.path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0);
+    if (descriptor < 0) {
+        return nullptr;
+    }
+    auto stream = std::make_unique<DescriptorStream>(calls_, descriptor);
+    struct stat status { };
+    if (calls_.Fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode)) {
+        return nullptr;
+    }
+    return stream;
 }
 
 bool DirectoryStore::Replace(const std::string& name, const std::string& bytes)
 {
-    try {
-        const fs::path target = FindFileBehind(Resolve(name)).path;
-        TemporaryFile temporary(calls_, target);
-        if (const auto permissions = PermissionsOf(target)) {
-            temporary.KeepPermissions(*permissions);
-        }
-        if (!temporary.WriteAndClose(bytes) || !temporary.RenameOnto(target)) {
-            return false;
-        }
-        FlushFolder(calls_, target.parent_path());
-        return true;
-    } catch (const std::exception&) {
+    const fs::path target = FindFileBehind(Resolve(name)).path;
+    TemporaryFile temporary(calls_, target);
+    if (const auto permissions = PermissionsOf(target)) {
+        temporary.KeepPermissions(*permissions);
+    }
+    if (!temporary.WriteAndClose(bytes) || !temporary.RenameOnto(target)) {
         return false;
     }
+    FlushFolder(calls_, target.parent_path());
+    return true;
 }
 
 } // namespace tumsvaldis

@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <cerrno>
+#include <charconv>
 #include <csignal>
 #include <fcntl.h>
 #include <string_view>
@@ -30,27 +31,35 @@ std::string TemporaryName(const fs::path& target, unsigned count)
     return name;
 }
 
-bool AllDigits(std::string_view text)
+// The number that is the whole text: nothing when the text holds anything else, or a number the
+// type cannot hold.
+template <typename Number> std::optional<Number> ParseNumber(std::string_view text)
 {
-    return !text.empty() && text.size() < 11
-        && text.find_first_not_of("0123456789") == std::string_view::npos;
-}
-
-// Splits the last dot-separated number off the text.
-std::optional<std::string_view> TakeNumber(std::string_view& text)
-{
-    const std::size_t dot = text.rfind('.');
-    if (dot == std::string_view::npos || !AllDigits(text.substr(dot + 1))) {
+    Number number {};
+    const char* const end = text.data() + text.size();
+    const auto [stop, error] = std::from_chars(text.data(), end, number);
+    if (error != std::errc {} || stop != end) {
         return std::nullopt;
     }
-    const std::string_view number = text.substr(dot + 1);
-    text = text.substr(0, dot);
     return number;
 }
 
-bool ProcessHasEnded(std::string_view digits)
+// Splits the last dot-separated number off the text.
+template <typename Number> std::optional<Number> TakeNumber(std::string_view& text)
 {
-    const auto process = static_cast<pid_t>(std::stol(std::string(digits)));
+    const std::size_t dot = text.rfind('.');
+    if (dot == std::string_view::npos) {
+        return std::nullopt;
+    }
+    const auto number = ParseNumber<Number>(text.substr(dot + 1));
+    if (number) {
+        text = text.substr(0, dot);
+    }
+    return number;
+}
+
+bool ProcessHasEnded(pid_t process)
+{
     return process > 0 && process != ::getpid() && ::kill(process, 0) != 0 && errno == ESRCH;
 }
 
@@ -139,8 +148,10 @@ std::optional<std::string> LeftoverTarget(const std::string& entryName)
     }
     rest.remove_prefix(kPrefix.size());
     rest.remove_suffix(kSuffix.size());
-    const auto count = TakeNumber(rest);
-    const auto process = count ? TakeNumber(rest) : std::nullopt;
+    // The process number and the count as TemporaryName writes them; a number that neither type
+    // can hold was not written by us.
+    const auto count = TakeNumber<unsigned>(rest);
+    const auto process = count ? TakeNumber<pid_t>(rest) : std::nullopt;
     if (!process || rest.empty() || !ProcessHasEnded(*process)) {
         return std::nullopt;
     }

@@ -1,9 +1,12 @@
 #include "terminal_shell.h"
 
 #include "command.h"
+#include "game/leader_record.h"
 #include "game/profile_file.h"
 #include "texts.h"
 #include "turn_text.h"
+
+#include <iostream>
 
 namespace tumsvaldis::terminal {
 
@@ -122,7 +125,9 @@ void TerminalShell::UnloadMainWindow()
     if (!career_) {
         return;
     }
-    career_->End();
+    if (!career_->End()) {
+        std::cerr << "tumsvaldis: " << kLeaderWriteName << ": the leader record could not be saved\n";
+    }
     rollArmed_ = false;
     career_.reset();
     mainShown_ = false;

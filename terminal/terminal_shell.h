@@ -45,7 +45,7 @@ public:
 
 private:
     void LoadMainWindow();
-    // Ends the game: saves the leader record and discards it.
+    // Ends the game: saves the leader record, saying on stderr when it could not, and discards it.
     void UnloadMainWindow();
     void RunTimers();
     void EndPreviousGame();

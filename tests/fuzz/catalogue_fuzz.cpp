@@ -1,7 +1,7 @@
 // The catalogue block load at every rank, from whatever "crime.dat" holds.
 #include "game/catalogue.h"
 #include "game/text_file.h"
-#include "tests/game/memory_store.h"
+#include "tests/support/memory_store.h"
 
 #include <algorithm>
 #include <cstdint>

@@ -5,9 +5,9 @@
 #include "game/cp1257.h"
 #include "game/leader_record.h"
 #include "game/seeded_random.h"
-#include "tests/game/career_position.h"
-#include "tests/game/memory_store.h"
-#include "tests/soak/headless_shell.h"
+#include "tests/support/career_position.h"
+#include "tests/support/fake_shell.h"
+#include "tests/support/memory_store.h"
 
 #include <cstdint>
 #include <cstdlib>
@@ -42,7 +42,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const auto record = ReadLeaderFile(files);
     const LeaderRecord before = record.value_or(LeaderRecord {"Rekordu nav!", "0"});
 
-    testing::HeadlessShell shell;
+    testing::FakeShell shell;
     SeededRandom random(seed);
     Career career(shell, random, files);
     career.Start();
@@ -65,9 +65,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         std::abort();
     }
 
-    career.End();
+    const bool saved = career.End();
     const auto written = ReadLeaderFile(files);
-    if (!written || EncodeCp1257(written->boss) != EncodeCp1257(after.boss)
+    if (!saved || !written || EncodeCp1257(written->boss) != EncodeCp1257(after.boss)
         || EncodeCp1257(written->punkti) != EncodeCp1257(after.punkti)) {
         std::abort();
     }

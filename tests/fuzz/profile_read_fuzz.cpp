@@ -1,7 +1,7 @@
 // The profile read, from whatever "user.dat" holds.
 #include "game/profile_file.h"
 #include "game/utf8.h"
-#include "tests/game/memory_store.h"
+#include "tests/support/memory_store.h"
 
 #include <cstdint>
 #include <cstdlib>

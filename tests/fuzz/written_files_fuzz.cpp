@@ -2,7 +2,7 @@
 // file holds its lines and nothing else, and what is read back writes back the same.
 #include "game/leader_record.h"
 #include "game/profile_file.h"
-#include "tests/game/memory_store.h"
+#include "tests/support/memory_store.h"
 
 #include <algorithm>
 #include <cstdint>

@@ -29,30 +29,31 @@ TEST_F(CareerTest, SelectingTheCrimeAlreadySelectedIsNoSelection)
 struct ArrestCase {
     int risk;
     int arrestRoll;
-    bool arrested;
+    Log effects;
 };
 
 class ArrestTest : public CareerTest, public ::testing::WithParamInterface<ArrestCase> { };
 
+// A crime that goes free rolls the next offer, and one more for a new rank when it lifts the rank.
 TEST_P(ArrestTest, ArrestsWhenTheArrestRollIsBelowTheRisk)
 {
     const ArrestCase& arrest = GetParam();
     StartWith(40, arrest.risk);
-    random.Queue({arrest.arrestRoll});
-    if (!arrest.arrested) {
-        random.Queue({50, 50});
-    }
+    random.Queue({arrest.arrestRoll, 50, 50});
 
     career.CommitCrime();
 
-    ASSERT_FALSE(log.size() < 2);
-    EXPECT_EQ(log[1] == "hide main", arrest.arrested);
+    EXPECT_EQ(log, arrest.effects);
 }
 
 INSTANTIATE_TEST_SUITE_P(Boundaries, ArrestTest,
-    ::testing::Values(ArrestCase {11, 11, false}, ArrestCase {57, 56, true}, ArrestCase {57, 57, false},
-        ArrestCase {57, 58, false}, ArrestCase {100, 99, true}, ArrestCase {100, 100, false},
-        ArrestCase {12, 11, true}),
+    ::testing::Values(ArrestCase {11, 11, {"draw 11", "day 2", "draw 50"}},
+        ArrestCase {57, 56, {"draw 56", "hide main", "open arrest"}},
+        ArrestCase {57, 57, {"draw 57", "day 2", "draw 50"}},
+        ArrestCase {57, 58, {"draw 58", "day 2", "draw 50"}},
+        ArrestCase {100, 99, {"draw 99", "hide main", "open arrest"}},
+        ArrestCase {100, 100, {"draw 100", "level 2", "draw 50", "crimes R2 title", "day 2", "draw 50"}},
+        ArrestCase {12, 11, {"draw 11", "hide main", "open arrest"}}),
     [](const auto& info) {
         return "Risk" + std::to_string(info.param.risk) + "Roll" + std::to_string(info.param.arrestRoll);
     });
@@ -98,7 +99,7 @@ TEST_F(CareerTest, ACrimeThatLiftsTheRankChangesItBeforeTheDayPasses)
     EXPECT_EQ(ShownOffer(), (Offer {44, 8, 70}));
 }
 
-TEST_F(CareerTest, ARatingChangeWithinTheBandReloadsAndRollsNothing)
+TEST_F(CareerTest, ARatingChangeWithinTheBandChangesNothingElse)
 {
     StartWith(40, 57);
 

@@ -237,5 +237,30 @@ TEST_F(DirectoryStoreTest, StartRemovesTemporariesOfEndedWrites)
     EXPECT_EQ(ReadRaw("Top.dat"), "record");
 }
 
+// A name with a number that no process or count of ours can have is not a leftover, neither read
+// as some other number nor stopping the removal of the leftovers beside it.
+TEST_F(DirectoryStoreTest, StartRemovesEveryLeftoverBesideNamesWithNumbersTooLongForUs)
+{
+    const pid_t ended = EndedProcess();
+    // Cut down to the width of a process number, this number would be the ended process's.
+    static_assert(sizeof(pid_t) == 4);
+    const std::string endedBeyondTheRange = std::to_string((1LL << 32) + ended);
+    const Names tooLong {".Top.dat.12345678901234567890.0.tmp", ".Top.dat." + endedBeyondTheRange + ".0.tmp",
+        ".Top.dat." + std::to_string(ended) + ".12345678901234567890.tmp"};
+    for (const std::string& name : tooLong) {
+        WriteRaw(name, "not ours");
+    }
+    constexpr unsigned kLeftovers = 20;
+    for (unsigned count = 0; count < kLeftovers; ++count) {
+        WriteRaw(".User.dat." + std::to_string(ended) + "." + std::to_string(count) + ".tmp", "half");
+    }
+
+    EXPECT_NO_THROW(const DirectoryStore store(folder_));
+
+    Names kept = tooLong;
+    std::sort(kept.begin(), kept.end());
+    EXPECT_EQ(Entries(), kept);
+}
+
 } // namespace
 } // namespace tumsvaldis

@@ -7,6 +7,8 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <fcntl.h>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -139,6 +141,66 @@ INSTANTIATE_TEST_SUITE_P(Faults, WriteFaults,
         WriteFaultCase {"FailedRename", {Call::kRename, 1, EXDEV}, false},
         WriteFaultCase {"FailedFolderFlush", {Call::kFsync, 2, EINVAL}, true}),
     [](const auto& info) { return info.param.label; });
+
+// The real system calls, each noted with the path it was made on: a descriptor stands for the
+// path it was opened on.
+class RecordingCalls final : public SystemCalls {
+public:
+    std::vector<std::string> made;
+
+    int Open(const char* path, int flags, mode_t mode) override
+    {
+        const int descriptor = SystemCalls::Open(path, flags, mode);
+        paths_[descriptor] = path;
+        made.push_back(((flags & O_DIRECTORY) != 0 ? "open folder " : "open ") + std::string(path));
+        return descriptor;
+    }
+
+    int Fsync(int descriptor) override
+    {
+        made.push_back("fsync " + paths_[descriptor]);
+        return SystemCalls::Fsync(descriptor);
+    }
+
+    int Close(int descriptor) override
+    {
+        made.push_back("close " + paths_[descriptor]);
+        return SystemCalls::Close(descriptor);
+    }
+
+    int Rename(const char* from, const char* to) override
+    {
+        made.push_back("rename onto " + std::string(to));
+        return SystemCalls::Rename(from, to);
+    }
+
+    // The calls made after the first of this text; none when it was not made.
+    std::vector<std::string> After(const std::string& call) const
+    {
+        const auto found = std::find(made.begin(), made.end(), call);
+        return found == made.end() ? std::vector<std::string> {}
+                                   : std::vector<std::string>(found + 1, made.end());
+    }
+
+private:
+    std::map<int, std::string> paths_;
+};
+
+using FolderFlush = testing::TemporaryFolder;
+
+// Without the folder's flush the rename, and with it the new file, may be lost in a power cut.
+TEST_F(FolderFlush, FollowsTheRename)
+{
+    WriteRaw("Top.dat", "Vecais\r\n5\r\n");
+    RecordingCalls calls;
+    DirectoryStore store(folder_, calls);
+
+    ASSERT_TRUE(WriteLeaderFile(store, {"Jaunais", "9"}));
+
+    const std::string folder = folder_.string();
+    EXPECT_EQ(calls.After("rename onto " + folder + "/Top.dat"),
+        (std::vector<std::string> {"open folder " + folder, "fsync " + folder, "close " + folder}));
+}
 
 struct ReadFaultCase {
     std::string label;

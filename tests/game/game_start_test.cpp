@@ -76,7 +76,7 @@ TEST_F(CareerTest, AOneLineLeaderFileGivesNoRecordAndTheGameReadsAndWritesOnNorm
     state.Reitings.Set(10);
     EXPECT_EQ(state.Statuss.Get(), "R2 title");
 
-    career.End();
+    ASSERT_TRUE(career.End());
     EXPECT_EQ(files.files["top.dat"], "Rekordu nav!\r\n0\r\n");
 }
 
@@ -85,7 +85,7 @@ TEST_F(CareerTest, TheRecordWrittenAtTheEndOfOneGameIsReadByTheNext)
     StartWith(40, 70);
     state.Boss.Set("Ēnu Kārlis");
     state.Punkti.Set("912");
-    career.End();
+    EXPECT_TRUE(career.End());
 
     Career next {shell, random, files};
     random.Queue({40, 70});
@@ -95,8 +95,9 @@ TEST_F(CareerTest, TheRecordWrittenAtTheEndOfOneGameIsReadByTheNext)
     EXPECT_EQ(next.State().Punkti.Get(), "912");
 }
 
-// The game ends as always: no message, no change of the record shown.
-TEST_F(CareerTest, AFailedLeaderWriteIsNotThePlayersConcern)
+// Only the caller learns of it: the game ends as always, with no message and no change of the
+// record shown.
+TEST_F(CareerTest, AFailedLeaderWriteIsToldToTheCallerNotThePlayer)
 {
     files.files["top.dat"] = "Vecais\r\n5\r\n";
     StartWith(40, 70);
@@ -104,7 +105,7 @@ TEST_F(CareerTest, AFailedLeaderWriteIsNotThePlayersConcern)
     log.clear();
     files.writesFail = true;
 
-    career.End();
+    EXPECT_FALSE(career.End());
 
     EXPECT_TRUE(log.empty());
     EXPECT_EQ(state.Punkti.Get(), "6");

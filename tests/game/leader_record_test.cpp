@@ -1,19 +1,11 @@
 #include "game/directory_store.h"
 #include "game/leader_record.h"
 #include "temporary_folder.h"
-#include "tests/game/mock_file_store.h"
 
-#include <gmock/gmock.h>
 #include <gtest/gtest.h>
-
-#include <sstream>
 
 namespace tumsvaldis {
 namespace {
-
-using ::testing::ByMove;
-using testing::MockFileStore;
-using ::testing::Return;
 
 struct ReadCase {
     std::string label;
@@ -47,27 +39,6 @@ INSTANTIATE_TEST_SUITE_P(Files, LeaderFileRead,
 
 using LeaderFile = testing::TemporaryFolder;
 
-TEST_F(LeaderFile, MissingFileHasNoRecord)
-{
-    DirectoryStore files(folder_);
-    EXPECT_EQ(ReadLeaderFile(files), std::nullopt);
-}
-
-TEST(LeaderFileNames, ReadsTheLowerCaseName)
-{
-    MockFileStore files;
-    EXPECT_CALL(files, OpenForReading("top.dat"))
-        .WillOnce(Return(ByMove(std::make_unique<std::istringstream>("Boss\r\n9\r\n"))));
-    EXPECT_EQ(ReadLeaderFile(files), (LeaderRecord {"Boss", "9"}));
-}
-
-TEST(LeaderFileNames, WritesExactBytesUnderTheCapitalisedName)
-{
-    MockFileStore files;
-    EXPECT_CALL(files, Replace("Top.dat", "Rekordu nav!\r\n0\r\n")).WillOnce(Return(true));
-    EXPECT_TRUE(WriteLeaderFile(files, {"Rekordu nav!", "0"}));
-}
-
 TEST_F(LeaderFile, RoundTripsLatvianLetters)
 {
     DirectoryStore files(folder_);
@@ -83,18 +54,6 @@ TEST_F(LeaderFile, LineBreaksInAFieldDoNotSplitTheRecord)
     ASSERT_TRUE(WriteLeaderFile(files, {"Bo\r\nss", "1\n2\r"}));
     EXPECT_EQ(ReadRaw("Top.dat"), "Boss\r\n12\r\n");
     EXPECT_EQ(ReadLeaderFile(files), (LeaderRecord {"Boss", "12"}));
-}
-
-TEST_F(LeaderFile, AWipeIsReadBackWhateverSpellingsLieInTheFolder)
-{
-    WriteRaw("top.dat", "Stale\r\n900\r\n");
-    WriteRaw("TOP.DAT", "Vecais\r\n500\r\n");
-    WriteRaw("Top.dat", "Leader\r\n700\r\n");
-    DirectoryStore files(folder_);
-    const auto before = ReadLeaderFile(files);
-    ASSERT_TRUE(WriteLeaderFile(files, {"Rekordu nav!", "0"}));
-    EXPECT_EQ(ReadLeaderFile(files), (LeaderRecord {"Rekordu nav!", "0"}));
-    EXPECT_NE(before, ReadLeaderFile(files));
 }
 
 } // namespace

@@ -1,19 +1,12 @@
 #include "game/directory_store.h"
 #include "game/profile_file.h"
 #include "temporary_folder.h"
-#include "tests/game/mock_file_store.h"
 
-#include <gmock/gmock.h>
 #include <gtest/gtest.h>
-
-#include <sstream>
 
 namespace tumsvaldis {
 namespace {
 
-using ::testing::ByMove;
-using testing::MockFileStore;
-using ::testing::Return;
 using Lines = std::vector<std::string>;
 
 struct ReadCase {
@@ -45,27 +38,6 @@ INSTANTIATE_TEST_SUITE_P(Files, ProfileFileRead,
 
 using ProfileFile = testing::TemporaryFolder;
 
-TEST_F(ProfileFile, MissingFileHasNoLines)
-{
-    DirectoryStore files(folder_);
-    EXPECT_EQ(ReadProfileLines(files), Lines {});
-}
-
-TEST(ProfileFileNames, ReadsTheLowerCaseName)
-{
-    MockFileStore files;
-    EXPECT_CALL(files, OpenForReading("user.dat"))
-        .WillOnce(Return(ByMove(std::make_unique<std::istringstream>("a\r\nb\r\nc\r\n"))));
-    EXPECT_EQ(ReadProfileLines(files), (Lines {"a", "b", "c"}));
-}
-
-TEST(ProfileFileNames, WritesExactBytesUnderTheCapitalisedName)
-{
-    MockFileStore files;
-    EXPECT_CALL(files, Replace("User.dat", "J\xE2nis\r\n17\r\n\xD0pics\r\n")).WillOnce(Return(true));
-    EXPECT_TRUE(WriteProfile(files, {"Jānis", "17", "Špics"}));
-}
-
 TEST_F(ProfileFile, RoundTripsEmptyAndLatvianTexts)
 {
     DirectoryStore files(folder_);
@@ -79,15 +51,6 @@ TEST_F(ProfileFile, LineBreaksInAFieldDoNotAddLines)
     ASSERT_TRUE(WriteProfile(files, {"An\nna", "3\r\n0", "\rAnnele\n"}));
     EXPECT_EQ(ReadRaw("User.dat"), "Anna\r\n30\r\nAnnele\r\n");
     EXPECT_EQ(ReadProfileLines(files), (Lines {"Anna", "30", "Annele"}));
-}
-
-TEST_F(ProfileFile, WhatIsSavedIsOfferedNextWhateverSpellingsLieInTheFolder)
-{
-    WriteRaw("user.dat", "Stale\r\n1\r\nS\r\n");
-    WriteRaw("User.dat", "Older\r\n2\r\nO\r\n");
-    DirectoryStore files(folder_);
-    ASSERT_TRUE(WriteProfile(files, {"Jānis", "17", "Žibens"}));
-    EXPECT_EQ(ReadProfileLines(files), (Lines {"Jānis", "17", "Žibens"}));
 }
 
 } // namespace

@@ -1,5 +1,10 @@
 #include "career_fixture.h"
+#include "game/leader_record.h"
 #include "tests/test_names.h"
+
+#include <optional>
+#include <ostream>
+#include <string>
 
 namespace tumsvaldis::testing {
 namespace {
@@ -63,61 +68,54 @@ TEST_F(CareerTest, ASelectionPastDay150RollsThenEndsTheSeasonAndDoesNothingAfter
     EXPECT_EQ(log, (Log {"draw 30", "day 151", kLoserMessage, "open profile", "hide main"}));
 }
 
-TEST_F(CareerTest, ACrimeOnDay150EndsTheSeasonAndStillRollsOnTheHiddenWindow)
+// A crime on day 150 that earns 5 points against the leader record the game started with.
+struct SeasonEnd {
+    std::string label;
+    std::optional<std::string> leaderFile;
+    // The nickname the player gave; none in the opening game, before any profile.
+    std::optional<std::string> klicka;
+    Log effects;
+    LeaderRecord record;
+};
+
+void PrintTo(const SeasonEnd& season, std::ostream* out) { *out << season.label; }
+
+class SeasonEndTest : public CareerTest, public ::testing::WithParamInterface<SeasonEnd> { };
+
+TEST_P(SeasonEndTest, ACrimeOnDay150EndsTheSeasonJudgesTheRecordAndStillRollsOnTheHiddenWindow)
 {
+    const SeasonEnd& season = GetParam();
+    if (season.leaderFile) {
+        files.files["top.dat"] = *season.leaderFile;
+    }
     StartWith(40, 57);
+    if (season.klicka) {
+        state.Klicka.Set(*season.klicka);
+    }
     JumpToDay(150);
     random.Queue({100, 90});
 
     career.CommitCrime();
 
-    EXPECT_EQ(log,
-        (Log {"draw 100", "day 151", kWinnerMessage, "punkti 5", "boss <Klicka>", "open profile", "hide main",
-            "draw 90"}));
-    EXPECT_EQ(state.Punkti.Get(), "5");
+    EXPECT_EQ(log, season.effects);
+    EXPECT_EQ((LeaderRecord {state.Boss.Get(), state.Punkti.Get()}), season.record);
     EXPECT_EQ(ShownOffer(), (Offer {90, 9, 81}));
 }
 
-TEST_F(CareerTest, AWinnerTakesTheRecordUnderTheNickname)
-{
-    files.files["top.dat"] = "Vecais\r\n4\r\n";
-    StartWith(40, 57);
-    state.Klicka.Set("Zibens");
-    JumpToDay(150);
-    random.Queue({100, 90});
-
-    career.CommitCrime();
-
-    // The message first, then the points and the nickname.
-    EXPECT_EQ(log,
-        (Log {"draw 100", "day 151", kWinnerMessage, "punkti 5", "boss Zibens", "open profile", "hide main",
-            "draw 90"}));
-}
-
-TEST_F(CareerTest, AWinnerOfTheOpeningGameLeadsUnderThePlaceholderNickname)
-{
-    StartWith(40, 57);
-    JumpToDay(150);
-    random.Queue({100, 90});
-
-    career.CommitCrime();
-
-    EXPECT_EQ(state.Boss.Get(), "<Klicka>");
-}
-
-TEST_F(CareerTest, ALoserLeavesTheRecord)
-{
-    files.files["top.dat"] = "Vecais\r\n5\r\n";
-    StartWith(40, 57);
-    JumpToDay(150);
-    random.Queue({100, 90});
-
-    career.CommitCrime();
-
-    EXPECT_EQ(log[2], kLoserMessage);
-    EXPECT_EQ(state.Boss.Get(), "Vecais");
-    EXPECT_EQ(state.Punkti.Get(), "5");
-}
+// A winner's message comes first, then the points and the nickname.
+INSTANTIATE_TEST_SUITE_P(Records, SeasonEndTest,
+    ::testing::Values(
+        SeasonEnd {"OpeningGameWithoutARecordLeadsUnderThePlaceholderNickname", std::nullopt, std::nullopt,
+            {"draw 100", "day 151", kWinnerMessage, "punkti 5", "boss <Klicka>", "open profile", "hide main",
+                "draw 90"},
+            {"<Klicka>", "5"}},
+        SeasonEnd {"AWinnerTakesTheRecordUnderTheNickname", "Vecais\r\n4\r\n", "Zibens",
+            {"draw 100", "day 151", kWinnerMessage, "punkti 5", "boss Zibens", "open profile", "hide main",
+                "draw 90"},
+            {"Zibens", "5"}},
+        SeasonEnd {"ALoserLeavesTheRecord", "Vecais\r\n5\r\n", "Zibens",
+            {"draw 100", "day 151", kLoserMessage, "open profile", "hide main", "draw 90"}, {"Vecais", "5"}}),
+    [](const auto& info) { return info.param.label; });
 
 TEST_F(CareerTest, KillerAnsweredNoChangesNothing)
 {
@@ -147,7 +145,7 @@ TEST_F(CareerTest, KillerAnsweredYesWipesTheRecordInMemoryOnly)
     EXPECT_EQ(state.Punkti.Get(), "0");
     EXPECT_EQ(files.files["top.dat"], "Vecais\r\n5\r\n");
 
-    career.End();
+    ASSERT_TRUE(career.End());
     EXPECT_EQ(files.files["top.dat"], "Rekordu nav!\r\n0\r\n");
 }
 

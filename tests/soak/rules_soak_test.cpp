@@ -4,10 +4,10 @@
 #include "game/leader_record.h"
 #include "game/profile_file.h"
 #include "game/seeded_random.h"
-#include "headless_shell.h"
 #include "resident_memory.h"
 #include "soak_length.h"
 #include "tests/game/temporary_folder.h"
+#include "tests/support/fake_shell.h"
 
 #include <gtest/gtest.h>
 
@@ -106,7 +106,7 @@ protected:
             PlayATurn(career);
             EXPECT_EQ(shell_.profileDialogOpenings, seasonEndsBefore + 1);
         }
-        career.End();
+        EXPECT_TRUE(career.End());
         return {state.Boss.Get(), state.Punkti.Get()};
     }
 
@@ -116,7 +116,7 @@ protected:
         return {std::istreambuf_iterator<char>(input), std::istreambuf_iterator<char>()};
     }
 
-    testing::HeadlessShell shell_;
+    testing::FakeShell shell_;
     SeededRandom random_ {20261216};
     SeededRandom player_ {1216};
 };

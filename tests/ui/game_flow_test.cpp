@@ -1,5 +1,5 @@
 #include "game/cp1257.h"
-#include "tests/game/career_position.h"
+#include "tests/support/career_position.h"
 #include "ui/windows/arrest_dialog.h"
 #include "ui/windows/main_window.h"
 #include "ui/windows/profile_dialog.h"

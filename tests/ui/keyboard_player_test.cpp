@@ -1,6 +1,6 @@
 // A player with the keyboard alone: browsing the crimes costs nothing, a held or a too quick
 // access key never ends a season, the focus shows from the start and F1 opens the help.
-#include "tests/game/career_position.h"
+#include "tests/support/career_position.h"
 #include "ui/access/access_key_rule.h"
 #include "ui/windows/arrest_dialog.h"
 #include "ui/windows/main_window.h"

@@ -1,4 +1,4 @@
-#include "tests/game/career_position.h"
+#include "tests/support/career_position.h"
 #include "ui/artwork/artwork.h"
 #include "ui/windows/main_window.h"
 #include "window_fixture.h"

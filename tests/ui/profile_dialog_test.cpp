@@ -1,5 +1,5 @@
 #include "game/cp1257.h"
-#include "tests/game/memory_store.h"
+#include "tests/support/memory_store.h"
 #include "ui/artwork/artwork.h"
 #include "ui/look/look.h"
 #include "ui/windows/profile_dialog.h"

@@ -1,7 +1,7 @@
 // What a screen reader is told, caught where Qt hands it to the accessibility bridge: a spoken
 // notice after every move, the read-out, the crime options' places and offers, the arrest dialog
 // by name, and the descriptions of the buttons without words.
-#include "tests/game/career_position.h"
+#include "tests/support/career_position.h"
 #include "ui/windows/about_box.h"
 #include "ui/windows/arrest_dialog.h"
 #include "ui/windows/main_window.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "game/random_source.h"
-#include "tests/game/memory_store.h"
+#include "tests/support/memory_store.h"
+#include "tests/support/scripted_random.h"
 #include "ui/windows/window_shell.h"
 
 #include <QAbstractButton>
@@ -12,7 +12,6 @@
 #include <QTest>
 #include <QTimer>
 
-#include <deque>
 #include <fstream>
 #include <functional>
 #include <iterator>
@@ -20,31 +19,8 @@
 
 namespace tumsvaldis::ui::testing {
 
-// Draws the percentages a test queues, counting every draw; a draw that the test did not queue
-// fails the test.
-class QueuedRandom final : public RandomSource {
-public:
-    int draws = 0;
-
-    void Queue(std::initializer_list<int> percents) { percents_.insert(percents_.end(), percents); }
-    void QueueRepeated(int percent, int times) { percents_.insert(percents_.end(), times, percent); }
-
-    double Draw() override
-    {
-        ++draws;
-        if (percents_.empty()) {
-            QTest::qFail("the game drew more random numbers than the test queued", __FILE__, __LINE__);
-            return 0.0;
-        }
-        const int percent = percents_.front();
-        percents_.pop_front();
-        // The middle of the percentage's stretch of [0, 1).
-        return (percent - 11 + 0.5) / 90.0;
-    }
-
-private:
-    std::deque<int> percents_;
-};
+// How a draw the test did not queue fails the running test function.
+inline void FailTheTestFunction(const char* what) { QTest::qFail(what, __FILE__, __LINE__); }
 
 inline std::string SampleCatalogue()
 {
@@ -70,7 +46,7 @@ struct ProgramRun {
     ProgramRun() { files.files["crime.dat"] = SampleCatalogue(); }
 
     tumsvaldis::testing::MemoryStore files;
-    QueuedRandom random;
+    tumsvaldis::testing::ScriptedRandom random {FailTheTestFunction};
     FakeHelp help;
     int ends = 0;
     WindowShell shell {random, files, [this] { ++ends; }, [this] { return help.Open(); }};

@@ -1,7 +1,7 @@
 // What each window asks of the window manager on X11: the dialogs a close box and no minimise or
 // maximise button, the arrest dialog no frame at all, the main window a minimise button and a close
 // box; none of them resizable. Window managers such as openbox draw the buttons from these hints.
-#include "tests/game/career_position.h"
+#include "tests/support/career_position.h"
 #include "ui/windows/about_box.h"
 #include "ui/windows/arrest_dialog.h"
 #include "ui/windows/main_window.h"

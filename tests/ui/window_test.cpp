@@ -1,6 +1,6 @@
 #include "window_test.h"
 
-#include "tests/game/career_position.h"
+#include "tests/support/career_position.h"
 
 #include <QCoreApplication>
 #include <QEvent>

@@ -1,5 +1,6 @@
 #include "ui/windows/window_shell.h"
 
+#include "game/leader_record.h"
 #include "ui/look/look.h"
 #include "ui/windows/about_box.h"
 #include "ui/windows/arrest_dialog.h"
@@ -10,6 +11,8 @@
 
 #include <QDate>
 #include <QLocale>
+
+#include <iostream>
 
 namespace tumsvaldis::ui {
 
@@ -130,7 +133,9 @@ void WindowShell::UnloadMainWindow()
     if (frmMain_ == nullptr) {
         return;
     }
-    career_->End();
+    if (!career_->End()) {
+        std::cerr << "tumsvaldis: " << kLeaderWriteName << ": the leader record could not be saved\n";
+    }
     timer1_.stop();
     // The game goes with its window, which watches it, once the event loop is back: the unload may
     // come from inside one of the window's own handlers.

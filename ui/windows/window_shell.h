@@ -59,7 +59,8 @@ public:
 private:
     // Creates a game, builds its window, wires both, and only then starts the game.
     void LoadMainWindow();
-    // Ends the game: saves the leader record and discards the window with its game.
+    // Ends the game: saves the leader record, saying on stderr when it could not, and discards the
+    // window with its game.
     void UnloadMainWindow();
     void UnloadProfileDialog();
     void UnloadAboutBox();

@@ -1,0 +1,11 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace tumsvaldis::testing {
+
+// Everything the game does to the outside, as one line each, in order.
+using Log = std::vector<std::string>;
+
+} // namespace tumsvaldis::testing
