@@ -1,8 +1,8 @@
 #pragma once
 
-#include "font_setting.h"
-#include "ole_colour.h"
-#include "saved_settings.h"
+#include "controls/font_setting.h"
+#include "controls/ole_colour.h"
+#include "controls/saved_settings.h"
 
 #include <string>
 #include <string_view>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "font_setting.h"
-#include "ole_colour.h"
+#include "controls/font_setting.h"
+#include "controls/ole_colour.h"
 
 #include <QColor>
 #include <QFont>

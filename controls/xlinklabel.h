@@ -1,6 +1,6 @@
 #pragma once
 
-#include "link_label_model.h"
+#include "controls/link_label_model.h"
 
 #include <QWidget>
 

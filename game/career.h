@@ -1,10 +1,10 @@
 #pragma once
 
-#include "career_state.h"
-#include "file_store.h"
-#include "profile_file.h"
-#include "random_source.h"
-#include "shell.h"
+#include "game/career_state.h"
+#include "game/profile_file.h"
+#include "game/random_source.h"
+#include "game/shell.h"
+#include "storage/file_store.h"
 
 #include <string>
 

@@ -1,6 +1,6 @@
 #include "career_rules.h"
 
-#include "utf8.h"
+#include "encodings/utf8.h"
 
 #include <array>
 #include <optional>

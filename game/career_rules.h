@@ -1,7 +1,7 @@
 #pragma once
 
-#include "random_source.h"
-#include "shell.h"
+#include "game/random_source.h"
+#include "game/shell.h"
 
 #include <string>
 #include <string_view>
@@ -13,6 +13,8 @@ inline constexpr int kSeasonDays = 150;
 inline constexpr int kFirstLevel = 1;
 inline constexpr int kBribePerLevel = 100;
 inline constexpr int kDaysLostByRefusing = 3;
+// The crimes a rank offers, each an option to choose.
+inline constexpr int kCrimesPerRank = 7;
 
 struct Offer {
     int risk = 0;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "field.h"
+#include "game/field.h"
 
 #include <string>
 #include <vector>

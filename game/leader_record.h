@@ -1,7 +1,7 @@
 #pragma once
 
-#include "file_store.h"
-#include "text_file.h"
+#include "storage/file_store.h"
+#include "storage/text_file.h"
 
 #include <optional>
 #include <string>

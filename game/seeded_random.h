@@ -1,6 +1,6 @@
 #pragma once
 
-#include "random_source.h"
+#include "game/random_source.h"
 
 #include <cstdint>
 #include <random>

@@ -8,8 +8,6 @@ namespace tumsvaldis {
 
 namespace {
 
-constexpr int kCrimeOptions = 7;
-
 std::string Signed(int change) { return (change > 0 ? "+" : "") + std::to_string(change); }
 
 // "reitings 52 (+12)": a value of the card with what it moved by.
@@ -119,7 +117,7 @@ std::string BoardReadout(const CareerState& state)
 
 std::string OptionDescription(const CareerState& state, int index)
 {
-    std::string place = std::to_string(index + 1) + " no " + std::to_string(kCrimeOptions);
+    std::string place = std::to_string(index + 1) + " no " + std::to_string(kCrimesPerRank);
     if (index != state.Selected.Get()) {
         return place;
     }

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "career_rules.h"
-#include "career_state.h"
+#include "game/career_rules.h"
+#include "game/career_state.h"
 
 #include <string>
 

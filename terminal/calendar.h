@@ -1,7 +1,7 @@
 #pragma once
 
-#include "charset.h"
 #include "game/shell.h"
+#include "terminal/charset.h"
 
 namespace tumsvaldis::terminal {
 

@@ -1,7 +1,7 @@
 #include "charset.h"
 
 #include "common/plain_text.h"
-#include "game/utf8.h"
+#include "encodings/utf8.h"
 
 #include <algorithm>
 #include <cerrno>

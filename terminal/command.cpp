@@ -1,14 +1,13 @@
 #include "command.h"
 
 #include "common/plain_text.h"
+#include "game/career_rules.h"
 
 #include <array>
 
 namespace tumsvaldis::terminal {
 
 namespace {
-
-constexpr int kCrimeOptions = 7;
 
 constexpr std::array kCommands {
     CommandHelp {"1–7", "izvēlas noziegumu"},
@@ -55,7 +54,7 @@ Command ParseCommand(std::string_view line)
         return {};
     }
     const int crime = command.front() - '1';
-    if (crime >= 0 && crime < kCrimeOptions) {
+    if (crime >= 0 && crime < kCrimesPerRank) {
         return {CommandKind::SelectCrime, crime};
     }
     return {LetterCommand(command.front())};

@@ -1,11 +1,11 @@
 #include "calendar.h"
 #include "charset.h"
-#include "desktop/folder_lock.h"
 #include "edit_console.h"
 #include "game/clock_random.h"
-#include "game/directory_store.h"
 #include "game/seeded_random.h"
 #include "options.h"
+#include "platform/folder_lock.h"
+#include "storage/directory_store.h"
 #include "stream_console.h"
 #include "terminal_shell.h"
 
@@ -50,8 +50,8 @@ int Play(const Options& options, const Charset& charset)
 {
     // The game keeps its data files in the folder it is started in, and plays alone there: a
     // second game would overwrite the leader record of the first.
-    const desktop::FolderLock lock(".");
-    if (lock.Result() == desktop::FolderLock::Outcome::HeldElsewhere) {
+    const platform::FolderLock lock(".");
+    if (lock.Result() == platform::FolderLock::Outcome::HeldElsewhere) {
         std::cerr << charset.ToTerminal("Tumsvaldis jau darbojas šajā mapē!") << '\n';
         return 1;
     }

@@ -1,8 +1,8 @@
 #include "profile_form.h"
 
 #include "common/plain_text.h"
-#include "game/cp1257.h"
-#include "game/utf8.h"
+#include "encodings/cp1257.h"
+#include "encodings/utf8.h"
 
 #include <algorithm>
 

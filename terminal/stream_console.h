@@ -1,7 +1,7 @@
 #pragma once
 
-#include "charset.h"
-#include "console.h"
+#include "terminal/charset.h"
+#include "terminal/console.h"
 
 #include <istream>
 #include <ostream>

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "console.h"
 #include "game/career.h"
-#include "game/file_store.h"
 #include "game/random_source.h"
 #include "game/shell.h"
-#include "profile_form.h"
-#include "tone.h"
+#include "storage/file_store.h"
+#include "terminal/console.h"
+#include "terminal/profile_form.h"
+#include "terminal/tone.h"
 
 #include <functional>
 #include <memory>

@@ -1,7 +1,7 @@
 #include "texts.h"
 
-#include "build_record.h"
 #include "command.h"
+#include "common/build_record.h"
 #include "game/career_rules.h"
 
 namespace tumsvaldis::terminal {

@@ -1,13 +1,11 @@
 #include "turn_text.h"
 
+#include "encodings/utf8.h"
 #include "game/career_rules.h"
-#include "game/utf8.h"
 
 namespace tumsvaldis::terminal {
 
 namespace {
-
-constexpr int kCrimeOptions = 7;
 
 std::string Number(int value) { return std::to_string(value); }
 
@@ -60,7 +58,7 @@ std::vector<std::string> TurnLines(const CareerState& state, const Painter& pain
             + ", Reitings: " + paint(Printable(state.Punkti.Get()), Tone::Record),
         "Izvēlies noziegumu!",
     };
-    for (int index = 0; index < kCrimeOptions; ++index) {
+    for (int index = 0; index < kCrimesPerRank; ++index) {
         lines.push_back(CrimeLine(state, index));
     }
     return lines;

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/career_state.h"
-#include "tone.h"
+#include "terminal/tone.h"
 
 #include <string>
 #include <string_view>

@@ -1,10 +1,12 @@
+#include "common/build_record.h"
 #include "desktop/bring_to_front.h"
 #include "desktop/help_viewer.h"
-#include "desktop/one_game_per_folder.h"
 #include "game/clock_random.h"
-#include "game/directory_store.h"
+#include "platform/one_game_per_folder.h"
+#include "storage/directory_store.h"
 #include "ui/artwork/artwork.h"
 #include "ui/windows/main_window.h"
+#include "ui/windows/message_box.h"
 #include "ui/windows/qt_latvian.h"
 #include "ui/windows/window_shell.h"
 
@@ -15,7 +17,8 @@ int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Tumsvaldis"));
-    QApplication::setApplicationVersion(QStringLiteral(TUMSVALDIS_VERSION));
+    QApplication::setApplicationVersion(QString::fromUtf8(tumsvaldis::build_record::kVersion.data(),
+        static_cast<qsizetype>(tumsvaldis::build_record::kVersion.size())));
     QApplication::setDesktopFileName(QStringLiteral("tumsvaldis"));
     QApplication::setWindowIcon(tumsvaldis::ui::WindowIcon());
     tumsvaldis::ui::InstallQtLatvian();
@@ -23,9 +26,9 @@ int main(int argc, char* argv[])
     QApplication::setQuitOnLastWindowClosed(false);
 
     // The game keeps its data files in the folder it is started in, and plays alone there.
-    tumsvaldis::desktop::OneGamePerFolder folder(QDir::currentPath());
+    tumsvaldis::platform::OneGamePerFolder folder(QDir::currentPath());
     if (!folder.MayPlay()) {
-        folder.HandOver();
+        folder.HandOver(tumsvaldis::ui::TellGameRunsHere);
         return 0;
     }
 

@@ -1,6 +1,6 @@
 #include "controls/link_label_model.h"
 #include "controls/setting_values.h"
-#include "tests/test_names.h"
+#include "tests/support/test_names.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

@@ -1,5 +1,5 @@
 #include "controls/setting_values.h"
-#include "tests/test_names.h"
+#include "tests/support/test_names.h"
 
 #include <gtest/gtest.h>
 

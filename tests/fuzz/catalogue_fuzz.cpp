@@ -1,6 +1,6 @@
 // The catalogue block load at every rank, from whatever "crime.dat" holds.
 #include "game/catalogue.h"
-#include "game/text_file.h"
+#include "storage/text_file.h"
 #include "tests/support/memory_store.h"
 
 #include <algorithm>

@@ -1,8 +1,8 @@
 // The leader record read at game start, then the season's end judged against whatever the file
 // holds, then the record written and read back.
+#include "encodings/cp1257.h"
 #include "game/career.h"
 #include "game/career_rules.h"
-#include "game/cp1257.h"
 #include "game/leader_record.h"
 #include "game/seeded_random.h"
 #include "tests/support/career_position.h"

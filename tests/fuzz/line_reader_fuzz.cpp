@@ -1,7 +1,7 @@
 // The line reader with its Windows-1257 decoding, under bounds taken from the input.
-#include "game/cp1257.h"
-#include "game/text_file.h"
-#include "game/utf8.h"
+#include "encodings/cp1257.h"
+#include "encodings/utf8.h"
+#include "storage/text_file.h"
 
 #include <cstdint>
 #include <cstdlib>

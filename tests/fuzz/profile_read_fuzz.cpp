@@ -1,6 +1,6 @@
 // The profile read, from whatever "user.dat" holds.
+#include "encodings/utf8.h"
 #include "game/profile_file.h"
-#include "game/utf8.h"
 #include "tests/support/memory_store.h"
 
 #include <cstdint>

@@ -1,5 +1,5 @@
 #include "career_fixture.h"
-#include "tests/test_names.h"
+#include "tests/support/test_names.h"
 
 namespace tumsvaldis::testing {
 namespace {

@@ -1,6 +1,6 @@
 #include "career_fixture.h"
 
-#include "game/text_file.h"
+#include "storage/text_file.h"
 
 namespace tumsvaldis::testing {
 

@@ -1,7 +1,7 @@
 #include "game/catalogue.h"
-#include "game/directory_store.h"
-#include "temporary_folder.h"
+#include "storage/directory_store.h"
 #include "tests/support/memory_store.h"
+#include "tests/support/temporary_folder.h"
 
 #include <gtest/gtest.h>
 

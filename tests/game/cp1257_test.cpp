@@ -1,6 +1,6 @@
-#include "game/cp1257.h"
-#include "game/utf8.h"
-#include "tests/test_names.h"
+#include "encodings/cp1257.h"
+#include "encodings/utf8.h"
+#include "tests/support/test_names.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
+#include "encodings/cp1257.h"
+#include "encodings/utf8.h"
 #include "game/catalogue.h"
-#include "game/cp1257.h"
-#include "game/directory_store.h"
-#include "game/utf8.h"
+#include "storage/directory_store.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
-#include "game/directory_store.h"
-#include "temporary_folder.h"
+#include "storage/directory_store.h"
+#include "tests/support/temporary_folder.h"
 #include "unprivileged.h"
 
 #include <gtest/gtest.h>

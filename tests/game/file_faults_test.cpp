@@ -1,7 +1,7 @@
-#include "game/directory_store.h"
 #include "game/leader_record.h"
 #include "game/profile_file.h"
-#include "temporary_folder.h"
+#include "storage/directory_store.h"
+#include "tests/support/temporary_folder.h"
 
 #include <gtest/gtest.h>
 

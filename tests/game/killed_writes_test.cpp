@@ -1,8 +1,8 @@
-#include "game/directory_store.h"
 #include "game/leader_record.h"
 #include "game/profile_file.h"
-#include "game/text_file.h"
-#include "temporary_folder.h"
+#include "storage/directory_store.h"
+#include "storage/text_file.h"
+#include "tests/support/temporary_folder.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
-#include "game/directory_store.h"
 #include "game/profile_file.h"
-#include "temporary_folder.h"
+#include "storage/directory_store.h"
+#include "tests/support/temporary_folder.h"
 
 #include <gtest/gtest.h>
 

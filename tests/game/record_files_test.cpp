@@ -1,10 +1,10 @@
 // What the leader record (Top.dat) and the profile (User.dat) share: the names they are read and
 // written under, and what a missing file or a folder of old spellings gives.
-#include "game/directory_store.h"
 #include "game/leader_record.h"
 #include "game/profile_file.h"
-#include "temporary_folder.h"
-#include "tests/game/mock_file_store.h"
+#include "mock_file_store.h"
+#include "storage/directory_store.h"
+#include "tests/support/temporary_folder.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 #include "career_fixture.h"
 #include "game/leader_record.h"
-#include "tests/test_names.h"
+#include "tests/support/test_names.h"
 
 #include <optional>
 #include <ostream>

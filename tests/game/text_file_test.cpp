@@ -1,4 +1,4 @@
-#include "game/text_file.h"
+#include "storage/text_file.h"
 
 #include <gtest/gtest.h>
 

@@ -1,14 +1,14 @@
 // The compiled help file: every topic page is in it and in its contents, and the pages tell the
 // game's real numbers, taken here from the rules and the sample catalogue themselves.
 #include "chm_archive.h"
+#include "encodings/cp1257.h"
+#include "encodings/utf8.h"
 #include "game/career_rules.h"
 #include "game/catalogue.h"
-#include "game/cp1257.h"
-#include "game/directory_store.h"
 #include "game/leader_record.h"
 #include "game/profile_file.h"
-#include "game/utf8.h"
 #include "html_text.h"
+#include "storage/directory_store.h"
 #include "terminal/command.h"
 
 #include <gtest/gtest.h>

@@ -1,13 +1,13 @@
 #include "game/career.h"
 #include "game/career_rules.h"
-#include "game/directory_store.h"
 #include "game/leader_record.h"
 #include "game/profile_file.h"
 #include "game/seeded_random.h"
 #include "resident_memory.h"
 #include "soak_length.h"
-#include "tests/game/temporary_folder.h"
+#include "storage/directory_store.h"
 #include "tests/support/fake_shell.h"
+#include "tests/support/temporary_folder.h"
 
 #include <gtest/gtest.h>
 

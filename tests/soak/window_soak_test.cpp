@@ -1,7 +1,7 @@
-#include "game/directory_store.h"
 #include "game/seeded_random.h"
 #include "resident_memory.h"
 #include "soak_length.h"
+#include "storage/directory_store.h"
 #include "ui/windows/arrest_dialog.h"
 #include "ui/windows/main_window.h"
 #include "ui/windows/profile_dialog.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/file_store.h"
+#include "storage/file_store.h"
 
 #include <cctype>
 #include <map>

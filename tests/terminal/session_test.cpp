@@ -1,7 +1,7 @@
 // Scripted sessions: the program plays from a pipe in a folder of fixtures, and what it prints and
 // the files it leaves are checked, the files byte for byte.
-#include "desktop/folder_lock.h"
-#include "game/cp1257.h"
+#include "encodings/cp1257.h"
+#include "platform/folder_lock.h"
 #include "text_session.h"
 
 #include <gtest/gtest.h>
@@ -245,8 +245,8 @@ TEST(Session, AFolderWhereAGameIsRunningIsLeftToIt)
 {
     TextSession run;
     run.PutCatalogue();
-    const desktop::FolderLock runningGame(run.Folder().string());
-    ASSERT_EQ(runningGame.Result(), desktop::FolderLock::Outcome::Taken);
+    const platform::FolderLock runningGame(run.Folder().string());
+    ASSERT_EQ(runningGame.Result(), platform::FolderLock::Outcome::Taken);
     EXPECT_EQ(run.Run("3\n", {}), 1);
     EXPECT_TRUE(run.Output().empty());
     EXPECT_EQ(run.Errors(), (Lines {"Tumsvaldis jau darbojas šajā mapē!"}));

@@ -1,7 +1,7 @@
 #include "text_session.h"
 
+#include "encodings/cp1257.h"
 #include "game/career_rules.h"
-#include "game/cp1257.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
-#include "build_record.h"
 #include "controls/saved_settings.h"
 #include "controls/xlinklabel.h"
 #include "ui/windows/about_box.h"
+#include "ui/windows/about_box_settings.h"
 #include "ui/windows/main_window.h"
 #include "window_test.h"
 
@@ -75,7 +75,7 @@ private slots:
     void theLinksRestoreTheirSavedSettingsAndSaveTheSameAgain()
     {
         PressAbout();
-        const auto settings = controls::SavedSettings::Parse(build_record::kAboutBoxSettings);
+        const auto settings = controls::SavedSettings::Parse(kAboutBoxSettings);
         for (const char* name : {"XLinkLabel1", "XLinkLabel2"}) {
             const controls::PropertyBag* saved = settings.Find(name);
             QVERIFY(saved != nullptr);

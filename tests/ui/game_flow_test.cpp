@@ -1,4 +1,4 @@
-#include "game/cp1257.h"
+#include "encodings/cp1257.h"
 #include "tests/support/career_position.h"
 #include "ui/windows/arrest_dialog.h"
 #include "ui/windows/main_window.h"

@@ -12,6 +12,32 @@ class MessageBoxTest : public QObject {
     Q_OBJECT
 
 private slots:
+    void aSecondStartIsToldThatTheGameRunsHere()
+    {
+        QString title;
+        QString text;
+        QMessageBox::Icon icon = QMessageBox::NoIcon;
+        QStringList buttons;
+        QTimer::singleShot(20, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            QVERIFY(box != nullptr);
+            title = box->windowTitle();
+            text = box->text();
+            icon = box->icon();
+            for (QAbstractButton* button : box->buttons()) {
+                buttons << button->text();
+            }
+            box->buttons().constFirst()->click();
+        });
+
+        TellGameRunsHere();
+
+        QCOMPARE(title, QStringLiteral("Tumsvaldis"));
+        QCOMPARE(text, QStringLiteral("Tumsvaldis jau darbojas šajā mapē!"));
+        QCOMPARE(icon, QMessageBox::Information);
+        QCOMPARE(buttons, QStringList {QStringLiteral("Labi")});
+    }
+
     // The window a question was asked over may be unloaded while the question waits.
     void aQuestionWhoseWindowGoesCountsAsNo()
     {

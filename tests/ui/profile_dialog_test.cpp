@@ -1,4 +1,4 @@
-#include "game/cp1257.h"
+#include "encodings/cp1257.h"
 #include "tests/support/memory_store.h"
 #include "ui/artwork/artwork.h"
 #include "ui/look/look.h"

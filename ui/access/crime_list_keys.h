@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/career_rules.h"
 #include "game/career_state.h"
 
 #include <QObject>
@@ -16,7 +17,7 @@ namespace tumsvaldis::ui {
 // one its offer.
 class CrimeListKeys final : public QObject {
 public:
-    using Options = std::array<QRadioButton*, 7>;
+    using Options = std::array<QRadioButton*, kCrimesPerRank>;
 
     CrimeListKeys(const Options& options, const CareerState& state, QObject* parent);
 

@@ -1,13 +1,15 @@
 #include "ui/windows/about_box.h"
 
-#include "build_record.h"
+#include "common/build_record.h"
+#include "common/typefaces.h"
 #include "controls/saved_settings.h"
 #include "controls/xlinklabel.h"
-#include "ui/artwork/about_banner.h"
 #include "ui/artwork/artwork.h"
 #include "ui/look/buttons.h"
 #include "ui/look/labels.h"
 #include "ui/look/look.h"
+#include "ui/windows/about_banner.h"
+#include "ui/windows/about_box_settings.h"
 
 #include <QCloseEvent>
 #include <QLabel>
@@ -42,7 +44,7 @@ controls::Ambient LinkAmbient()
 {
     constexpr int kBaltic = 186;
     constexpr int kRegular = 400;
-    return {{"Courier New", 8.25, kRegular, false, false, false, kBaltic},
+    return {{kGameTypeface, 8.25, kRegular, false, false, false, kBaltic},
         controls::system_colour::kButtonFace, controls::system_colour::kButtonText};
 }
 
@@ -105,7 +107,7 @@ void AboutBox::closeEvent(QCloseEvent* event)
 // Each link label is created from the window's saved settings.
 void AboutBox::AddLinks()
 {
-    const auto settings = controls::SavedSettings::Parse(build_record::kAboutBoxSettings);
+    const auto settings = controls::SavedSettings::Parse(kAboutBoxSettings);
     const std::array links {LinkPlace {"XLinkLabel1", TwipsRect(960, 1680, 2055, 255)},
         LinkPlace {"XLinkLabel2", TwipsRect(960, 1920, 2055, 255)}};
     for (const LinkPlace& place : links) {

@@ -1,6 +1,6 @@
 #include "ui/windows/box_filters.h"
 
-#include "game/cp1257.h"
+#include "encodings/cp1257.h"
 
 #include <cmath>
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/career.h"
+#include "game/career_rules.h"
 
 #include <QWidget>
 
@@ -54,7 +55,7 @@ private:
     PicturePanel* picSmall_ = nullptr;
     PicturePanel* picBig_ = nullptr;
     QButtonGroup* optNoz_ = nullptr;
-    std::array<QRadioButton*, 7> options_ {};
+    std::array<QRadioButton*, kCrimesPerRank> options_ {};
     QPushButton* cmdGo_ = nullptr;
     QPushButton* cmdExit_ = nullptr;
     QPushButton* cmdAbout_ = nullptr;

@@ -85,4 +85,10 @@ bool AskPlayer(QWidget* parent, const QString& text, const QString& title)
     return Answer(box) == 0;
 }
 
+void TellGameRunsHere()
+{
+    TellPlayer(nullptr, MessageIcon::Information, QStringLiteral("Tumsvaldis jau darbojas šajā mapē!"),
+        QStringLiteral("Tumsvaldis"));
+}
+
 } // namespace tumsvaldis::ui

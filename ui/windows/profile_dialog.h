@@ -1,7 +1,7 @@
 #pragma once
 
-#include "game/file_store.h"
 #include "game/profile_file.h"
+#include "storage/file_store.h"
 
 #include <QTimer>
 #include <QWidget>

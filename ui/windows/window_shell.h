@@ -1,10 +1,10 @@
 #pragma once
 
 #include "game/career.h"
-#include "game/file_store.h"
 #include "game/profile_file.h"
 #include "game/random_source.h"
 #include "game/shell.h"
+#include "storage/file_store.h"
 
 #include <QObject>
 #include <QTimer>

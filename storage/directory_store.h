@@ -1,7 +1,7 @@
 #pragma once
 
-#include "file_store.h"
-#include "system_calls.h"
+#include "storage/file_store.h"
+#include "storage/system_calls.h"
 
 #include <filesystem>
 

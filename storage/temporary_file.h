@@ -1,6 +1,6 @@
 #pragma once
 
-#include "system_calls.h"
+#include "storage/system_calls.h"
 
 #include <filesystem>
 #include <optional>

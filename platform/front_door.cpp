@@ -1,4 +1,4 @@
-#include "desktop/front_door.h"
+#include "platform/front_door.h"
 
 #include <QCryptographicHash>
 #include <QEventLoop>
@@ -16,7 +16,7 @@
 #include <sys/un.h>
 #include <utility>
 
-namespace tumsvaldis::desktop {
+namespace tumsvaldis::platform {
 
 namespace {
 
@@ -212,4 +212,4 @@ bool KnockOnFrontDoor(const QString& folder, uid_t user)
     return reply.startsWith(kAnswer);
 }
 
-} // namespace tumsvaldis::desktop
+} // namespace tumsvaldis::platform

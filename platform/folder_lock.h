@@ -2,7 +2,7 @@
 
 #include <string>
 
-namespace tumsvaldis::desktop {
+namespace tumsvaldis::platform {
 
 // An exclusive lock on a folder itself (plain C++, for every front end of the game), held while this object
 // lives. The system releases it with the process however that ends, a killed process included, and nothing is
@@ -28,4 +28,4 @@ private:
     Outcome outcome_ = Outcome::Unavailable;
 };
 
-} // namespace tumsvaldis::desktop
+} // namespace tumsvaldis::platform

@@ -1,10 +1,8 @@
-#include "desktop/one_game_per_folder.h"
-
-#include "ui/windows/message_box.h"
+#include "platform/one_game_per_folder.h"
 
 #include <QFile>
 
-namespace tumsvaldis::desktop {
+namespace tumsvaldis::platform {
 
 OneGamePerFolder::OneGamePerFolder(const QString& folder)
     : folder_(folder)
@@ -25,12 +23,11 @@ void OneGamePerFolder::AnswerKnocksWith(std::function<void()> bringToFront)
     bringToFront_ = std::move(bringToFront);
 }
 
-void OneGamePerFolder::HandOver() const
+void OneGamePerFolder::HandOver(const std::function<void()>& tellRunning) const
 {
     if (!KnockOnFrontDoor(folder_)) {
-        ui::TellPlayer(nullptr, MessageIcon::Information,
-            QStringLiteral("Tumsvaldis jau darbojas šajā mapē!"), QStringLiteral("Tumsvaldis"));
+        tellRunning();
     }
 }
 
-} // namespace tumsvaldis::desktop
+} // namespace tumsvaldis::platform

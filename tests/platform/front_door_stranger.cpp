@@ -3,7 +3,7 @@
 // first and answers every knock, saying "open" once it listens, until killed.
 //
 // Usage: front_door_stranger knock|serve <folder> <user id>
-#include "desktop/front_door.h"
+#include "platform/front_door.h"
 
 #include <QCoreApplication>
 #include <QLocalServer>
@@ -35,7 +35,7 @@ int main(int argc, char* argv[])
     }
     const QString folder = QString::fromLocal8Bit(argv[2]);
     if (std::strcmp(argv[1], "knock") == 0) {
-        return tumsvaldis::desktop::KnockOnFrontDoor(folder, user) ? 0 : 1;
+        return tumsvaldis::platform::KnockOnFrontDoor(folder, user) ? 0 : 1;
     }
     QLocalServer squatter;
     squatter.setSocketOptions(QLocalServer::AbstractNamespaceOption);
@@ -44,7 +44,7 @@ int main(int argc, char* argv[])
             visitor->write("here\n");
         }
     });
-    std::puts(squatter.listen(tumsvaldis::desktop::FrontDoorAddress(folder, user)) ? "open" : "closed");
+    std::puts(squatter.listen(tumsvaldis::platform::FrontDoorAddress(folder, user)) ? "open" : "closed");
     std::fflush(stdout);
     return QCoreApplication::exec();
 }

@@ -9,7 +9,7 @@
 
 class QSocketNotifier;
 
-namespace tumsvaldis::desktop {
+namespace tumsvaldis::platform {
 
 // Where a later start of the game in the same folder asks the running game to come to the front.
 // Its address belongs to the user and the folder and lies outside the file system, so that it
@@ -39,4 +39,4 @@ QString FrontDoorAddress(const QString& folder, uid_t user);
 // Asks the game running in the folder to come to the front; true once it has answered.
 bool KnockOnFrontDoor(const QString& folder, uid_t user = ::getuid());
 
-} // namespace tumsvaldis::desktop
+} // namespace tumsvaldis::platform

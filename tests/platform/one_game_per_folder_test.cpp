@@ -1,10 +1,7 @@
-#include "desktop/bring_to_front.h"
-#include "desktop/folder_lock.h"
-#include "desktop/front_door.h"
-#include "desktop/one_game_per_folder.h"
-#include "tests/ui/window_fixture.h"
+#include "platform/folder_lock.h"
+#include "platform/front_door.h"
+#include "platform/one_game_per_folder.h"
 
-#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -15,9 +12,7 @@
 #include <memory>
 #include <unistd.h>
 
-namespace tumsvaldis::desktop::testing {
-
-using namespace tumsvaldis::ui::testing;
+namespace tumsvaldis::platform::testing {
 
 namespace {
 
@@ -87,13 +82,11 @@ private slots:
 
         const OneGamePerFolder second(folder.path());
         QVERIFY(!second.MayPlay());
-        MessageSeen seen;
-        const QPointer<QTimer> watch = AnswerNextMessage(QStringLiteral("Labi"), &seen);
-        second.HandOver();
-        delete watch;
+        int told = 0;
+        second.HandOver([&told] { ++told; });
 
         QCOMPARE(knocks, 1);
-        QCOMPARE(seen.title, QString());
+        QCOMPARE(told, 0);
         QCOMPARE(Contents(folder.path()), QStringList());
     }
 
@@ -104,15 +97,11 @@ private slots:
         const FolderLock elsewhere(Path(folder.path()));
         const OneGamePerFolder second(folder.path());
         QVERIFY(!second.MayPlay());
-        MessageSeen seen;
-        AnswerNextMessage(QStringLiteral("Labi"), &seen);
+        int told = 0;
 
-        second.HandOver();
+        second.HandOver([&told] { ++told; });
 
-        QCOMPARE(seen.title, QStringLiteral("Tumsvaldis"));
-        QCOMPARE(seen.text, QStringLiteral("Tumsvaldis jau darbojas šajā mapē!"));
-        QCOMPARE(seen.icon, QMessageBox::Information);
-        QCOMPARE(seen.buttons, QStringList {QStringLiteral("Labi")});
+        QCOMPARE(told, 1);
     }
 
     // "I&ziet" ends the program without any clean-up, which leaves the folder to the next start.
@@ -169,38 +158,9 @@ private slots:
         serving.kill();
         serving.waitForFinished();
     }
-
-    void bringingToFrontFocusesTheMainWindow()
-    {
-        QWidget main;
-        QWidget about;
-        main.show();
-        about.show();
-        main.showMinimized();
-        about.activateWindow();
-        QTRY_COMPARE(QApplication::activeWindow(), &about);
-
-        BringToFront(&main);
-
-        QTRY_COMPARE(QApplication::activeWindow(), &main);
-        QVERIFY(!main.isMinimized());
-    }
-
-    void withTheMainWindowHiddenTheOpenWindowsComeBack()
-    {
-        QWidget main;
-        QWidget profile;
-        profile.showMinimized();
-
-        BringToFront(&main);
-
-        QTRY_VERIFY(!profile.isMinimized());
-        QVERIFY(profile.isVisible());
-        QVERIFY(!main.isVisible());
-    }
 };
 
-} // namespace tumsvaldis::desktop::testing
+} // namespace tumsvaldis::platform::testing
 
-QTEST_MAIN(tumsvaldis::desktop::testing::OneGamePerFolderTest)
+QTEST_MAIN(tumsvaldis::platform::testing::OneGamePerFolderTest)
 #include "one_game_per_folder_test.moc"

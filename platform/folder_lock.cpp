@@ -1,11 +1,11 @@
-#include "desktop/folder_lock.h"
+#include "platform/folder_lock.h"
 
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <unistd.h>
 
-namespace tumsvaldis::desktop {
+namespace tumsvaldis::platform {
 
 FolderLock::FolderLock(const std::string& folder)
 {
@@ -29,4 +29,4 @@ FolderLock::~FolderLock()
     }
 }
 
-} // namespace tumsvaldis::desktop
+} // namespace tumsvaldis::platform

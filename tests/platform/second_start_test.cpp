@@ -1,6 +1,6 @@
 // Starts the real program in one folder several times, as a player clicking the launcher again
 // would.
-#include "desktop/folder_lock.h"
+#include "platform/folder_lock.h"
 
 #include <QDir>
 #include <QFile>
@@ -11,7 +11,7 @@
 
 #include <memory>
 
-namespace tumsvaldis::desktop {
+namespace tumsvaldis::platform {
 
 namespace {
 
@@ -117,7 +117,7 @@ private slots:
     }
 };
 
-} // namespace tumsvaldis::desktop
+} // namespace tumsvaldis::platform
 
-QTEST_MAIN(tumsvaldis::desktop::SecondStartTest)
+QTEST_MAIN(tumsvaldis::platform::SecondStartTest)
 #include "second_start_test.moc"

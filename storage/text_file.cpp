@@ -1,6 +1,6 @@
 #include "text_file.h"
 
-#include "cp1257.h"
+#include "encodings/cp1257.h"
 
 #include <algorithm>
 #include <streambuf>

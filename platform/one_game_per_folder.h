@@ -1,14 +1,14 @@
 #pragma once
 
-#include "desktop/folder_lock.h"
-#include "desktop/front_door.h"
+#include "platform/folder_lock.h"
+#include "platform/front_door.h"
 
 #include <QString>
 
 #include <functional>
 #include <memory>
 
-namespace tumsvaldis::desktop {
+namespace tumsvaldis::platform {
 
 // The leader record of a folder is read when a game starts and written when it ends, so two
 // programs playing in one folder would overwrite each other's record. The first program started
@@ -24,8 +24,8 @@ public:
     void AnswerKnocksWith(std::function<void()> bringToFront);
 
     // For a program that may not play: asks the game running in the folder to come to the front,
-    // or where that cannot be done, tells the player that it is running.
-    void HandOver() const;
+    // or where that cannot be done, has the player told that it is running.
+    void HandOver(const std::function<void()>& tellRunning) const;
 
 private:
     QString folder_;
@@ -34,4 +34,4 @@ private:
     std::unique_ptr<FrontDoor> door_;
 };
 
-} // namespace tumsvaldis::desktop
+} // namespace tumsvaldis::platform

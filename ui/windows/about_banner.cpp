@@ -1,4 +1,4 @@
-#include "ui/artwork/about_banner.h"
+#include "ui/windows/about_banner.h"
 
 #include "ui/look/look.h"
 
