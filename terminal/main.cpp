@@ -8,6 +8,8 @@
 #include "options.h"
 #include "stream_console.h"
 #include "terminal_shell.h"
+#include "texts/catalogue.h"
+#include "texts/locale_folder.h"
 
 #include <clocale>
 #include <cstdlib>
@@ -69,11 +71,12 @@ int Play(const Options& options, const Charset& charset)
 int main(int argc, char* argv[])
 {
     std::setlocale(LC_ALL, "");
+    OpenCatalogue(ProgramLocaleFolder());
     const Charset charset(nl_langinfo(CODESET));
     const auto parsed = ParseOptions({argv + 1, static_cast<std::size_t>(argc - 1)});
     if (const auto* error = std::get_if<OptionError>(&parsed)) {
         std::cerr << charset.ToTerminal("tumsvaldis: " + error->message) << '\n'
-                  << "Usage: tumsvaldis --text [--seed N]\n";
+                  << charset.ToTerminal(Tr("Usage: tumsvaldis --text [--seed N]")) << '\n';
         return 2;
     }
     try {
