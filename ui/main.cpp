@@ -3,6 +3,8 @@
 #include "desktop/one_game_per_folder.h"
 #include "game/clock_random.h"
 #include "game/directory_store.h"
+#include "texts/catalogue.h"
+#include "texts/locale_folder.h"
 #include "ui/artwork/artwork.h"
 #include "ui/windows/main_window.h"
 #include "ui/windows/qt_latvian.h"
@@ -13,7 +15,9 @@
 
 int main(int argc, char* argv[])
 {
+    // QApplication sets the locale from the environment, as setlocale(LC_ALL, "") does.
     QApplication app(argc, argv);
+    tumsvaldis::OpenCatalogue(tumsvaldis::ProgramLocaleFolder());
     QApplication::setApplicationName(QStringLiteral("Tumsvaldis"));
     QApplication::setApplicationVersion(QStringLiteral(TUMSVALDIS_VERSION));
     QApplication::setDesktopFileName(QStringLiteral("tumsvaldis"));

@@ -1,6 +1,7 @@
 #include "ui/windows/message_box.h"
 
 #include "ui/look/look.h"
+#include "ui/look/texts.h"
 
 #include <QEvent>
 #include <QMessageBox>
@@ -71,7 +72,7 @@ int Answer(QMessageBox* box)
 void TellPlayer(QWidget* parent, MessageIcon icon, const QString& text, const QString& title)
 {
     auto* box = new TitledMessageBox(BoxIcon(icon), title, text, QMessageBox::NoButton, parent);
-    box->addButton(QStringLiteral("Labi"), QMessageBox::AcceptRole);
+    box->addButton(TrQ("Labi"), QMessageBox::AcceptRole);
     Answer(box);
 }
 
@@ -80,8 +81,8 @@ bool AskPlayer(QWidget* parent, const QString& text, const QString& title)
     auto* box = new TitledMessageBox(QMessageBox::NoIcon, title, text, QMessageBox::NoButton, parent);
     // Neither answer has a rejecting role, so Escape and the close box answer nothing: the player
     // has to choose.
-    box->setDefaultButton(box->addButton(QStringLiteral("&Jā"), QMessageBox::ActionRole));
-    box->addButton(QStringLiteral("&Nē"), QMessageBox::ActionRole);
+    box->setDefaultButton(box->addButton(TrQ("&Jā"), QMessageBox::ActionRole));
+    box->addButton(TrQ("&Nē"), QMessageBox::ActionRole);
     return Answer(box) == 0;
 }
 
