@@ -28,8 +28,8 @@ void OneGamePerFolder::AnswerKnocksWith(std::function<void()> bringToFront)
 void OneGamePerFolder::HandOver() const
 {
     if (!KnockOnFrontDoor(folder_)) {
-        ui::TellPlayer(nullptr, MessageIcon::Information,
-            QStringLiteral("Tumsvaldis jau darbojas šajā mapē!"), QStringLiteral("Tumsvaldis"));
+        ui::TellPlayer(nullptr, MessageIcon::Information, QString::fromStdString(HeldElsewhereText()),
+            QStringLiteral("Tumsvaldis"));
     }
 }
 

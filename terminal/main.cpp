@@ -54,7 +54,7 @@ int Play(const Options& options, const Charset& charset)
     // second game would overwrite the leader record of the first.
     const desktop::FolderLock lock(".");
     if (lock.Result() == desktop::FolderLock::Outcome::HeldElsewhere) {
-        std::cerr << charset.ToTerminal("Tumsvaldis jau darbojas šajā mapē!") << '\n';
+        std::cerr << charset.ToTerminal(desktop::HeldElsewhereText()) << '\n';
         return 1;
     }
     const std::unique_ptr<RandomSource> random = RandomFor(options);
