@@ -12,13 +12,6 @@ namespace {
 
 std::string Text(std::string_view text) { return std::string(text); }
 
-// The web address as the About box's link shows it: without its scheme.
-std::string WithoutScheme(const std::string& address)
-{
-    const auto separator = address.find("://");
-    return separator == std::string::npos ? address : address.substr(separator + 3);
-}
-
 } // namespace
 
 std::vector<std::string> AboutLines()
@@ -29,7 +22,8 @@ std::vector<std::string> AboutLines()
         Text(kProductName) + " " + Text(kVersion),
         Format(Tr("Autors: {0}"), kAuthorName),
         Format(Tr("e-mail: {0}"), kAuthorEmail),
-        Format(Tr("Web: {0}"), WithoutScheme(Text(kAuthorWeb))),
+        // As the About box's link shows it.
+        Format(Tr("Web: {0}"), TUMSVALDIS_AUTHOR_SITE),
         // The project's description, which scripts/update-catalogue puts in the catalogue.
         Tr(kComments),
     };
