@@ -123,6 +123,7 @@ std::string BoardReadout(const CareerState& state)
 
 std::string OptionDescription(const CareerState& state, int index)
 {
+    // TRANSLATORS: a crime option's place in the list of seven, as "3 no 7".
     std::string place = Format(Tr("{0} no {1}"), index + 1, kCrimeOptions);
     if (index != state.Selected.Get()) {
         return place;
