@@ -3,12 +3,12 @@
 #include "career_rules.h"
 #include "catalogue.h"
 #include "leader_record.h"
+#include "texts/catalogue.h"
 
 namespace tumsvaldis {
 
 namespace {
 
-constexpr const char* kNoLeader = "Rekordu nav!";
 constexpr const char* kNoPoints = "0";
 
 } // namespace
@@ -87,10 +87,10 @@ void Career::RefuseBribe()
 
 void Career::RemoveLeader()
 {
-    if (!shell_.Ask("Vai novākt esošo līderi?", "Draudi līderim")) {
+    if (!shell_.Ask(Tr("Vai novākt esošo līderi?"), Tr("Draudi līderim"))) {
         return;
     }
-    shell_.Tell(MessageIcon::Warning, "Bijušais līderis novākts...", "Jauniņie, sarosās!");
+    shell_.Tell(MessageIcon::Warning, Tr("Bijušais līderis novākts..."), Tr("Jauniņie, sarosās!"));
     ClearLeader();
 }
 
@@ -131,11 +131,11 @@ void Career::EndSeason()
 {
     const int reitings = state_.Reitings.Get();
     if (RatingBeatsRecord(reitings, state_.Punkti.Get())) {
-        shell_.Tell(MessageIcon::Information, "Vecais... Tu esi labākais!", "Jauns līderis");
+        shell_.Tell(MessageIcon::Information, Tr("Vecais... Tu esi labākais!"), Tr("Jauns līderis"));
         state_.Punkti.Set(std::to_string(reitings));
         state_.Boss.Set(state_.Klicka.Get());
     } else {
-        shell_.Tell(MessageIcon::Error, "Nekā... Ir labāki ļautiņi par tevi!", "Lūzeris");
+        shell_.Tell(MessageIcon::Error, Tr("Nekā... Ir labāki ļautiņi par tevi!"), Tr("Lūzeris"));
     }
     shell_.OpenProfileDialog();
     shell_.HideMainWindow();
@@ -153,7 +153,8 @@ void Career::ReadLeaderRecord()
 
 void Career::ClearLeader()
 {
-    state_.Boss.Set(kNoLeader);
+    // TRANSLATORS: shown as the leader's nickname, and saved as one in the leader record.
+    state_.Boss.Set(Tr("Rekordu nav!"));
     state_.Punkti.Set(kNoPoints);
 }
 

@@ -1,6 +1,8 @@
 #include "career_rules.h"
 
 #include "encodings/utf8.h"
+#include "texts/catalogue.h"
+#include "texts/format.h"
 
 #include <array>
 #include <optional>
@@ -84,18 +86,16 @@ int BribeFor(int level) { return kBribePerLevel * level; }
 
 std::string BribeQuestion(int level)
 {
-    return "Vecais, tevi pieķēra! Lai atmāzētos tev ir jāmaksā " + std::to_string(BribeFor(level))
-        + " naudiņas. Vai maksāsi?";
+    return Format(
+        Tr("Vecais, tevi pieķēra! Lai atmāzētos tev ir jāmaksā {0} naudiņas. Vai maksāsi?"), BribeFor(level));
 }
 
-std::string DayLine(int diena)
-{
-    return "Diena " + std::to_string(diena) + " no " + std::to_string(kSeasonDays);
-}
+std::string DayLine(int diena) { return Format(Tr("Diena {0} no {1}"), diena, kSeasonDays); }
 
 std::string DateLine(const CalendarDay& today)
 {
-    return std::to_string(today.day) + ". " + today.month + " - " + today.weekday;
+    // TRANSLATORS: today's date: {0} the day of the month, {1} the month's name, {2} the weekday's.
+    return Format(Tr("{0}. {1} - {2}"), today.day, today.month, today.weekday);
 }
 
 } // namespace tumsvaldis

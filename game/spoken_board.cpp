@@ -1,5 +1,8 @@
 #include "spoken_board.h"
 
+#include "texts/catalogue.h"
+#include "texts/format.h"
+
 #include <cctype>
 #include <string_view>
 #include <vector>
@@ -10,21 +13,20 @@ namespace {
 
 std::string Signed(int change) { return (change > 0 ? "+" : "") + std::to_string(change); }
 
-// "reitings 52 (+12)": a value of the card with what it moved by.
-std::string Moved(std::string_view what, int before, int after)
+// A value of the card with what it moved by, as "reitings {0} ({1})" puts them: "reitings 52 (+12)".
+std::string Moved(std::string_view sentence, int before, int after)
 {
-    return std::string(what) + " " + std::to_string(after) + " (" + Signed(after - before) + ")";
+    return Format(sentence, after, Signed(after - before));
 }
 
 std::string OfferText(const Offer& offer)
 {
-    return "piedāvājums: risks " + std::to_string(offer.risk) + "%, reitings " + std::to_string(offer.reit)
-        + ", navars " + std::to_string(offer.nav);
+    return Format(Tr("piedāvājums: risks {0}%, reitings {1}, navars {2}"), offer.risk, offer.reit, offer.nav);
 }
 
 std::string LeaderText(const std::string& boss, const std::string& punkti)
 {
-    return "līderis: " + boss + ", reitings " + punkti;
+    return Format(Tr("līderis: {0}, reitings {1}"), boss, punkti);
 }
 
 std::string Joined(const std::vector<std::string>& parts, std::string_view separator)
@@ -39,7 +41,7 @@ std::string Joined(const std::vector<std::string>& parts, std::string_view separ
     return text;
 }
 
-// The parts begin with a plain Latin letter, so capitalising the first byte is enough.
+// The Latvian parts begin with a plain Latin letter, so capitalising the first byte is enough.
 std::string Sentence(std::string text)
 {
     if (text.empty()) {
@@ -53,19 +55,19 @@ std::vector<std::string> CardChanges(const BoardSnapshot& before, const BoardSna
 {
     std::vector<std::string> parts;
     if (after.diena != before.diena) {
-        parts.push_back(after.diena > kSeasonDays ? "sezona beigusies" : DayLine(after.diena));
+        parts.push_back(after.diena > kSeasonDays ? Tr("sezona beigusies") : DayLine(after.diena));
     }
     // At the season's end the rating is the score, said also when the last move left it as it was.
     if (after.reitings != before.reitings) {
-        parts.push_back(Moved("reitings", before.reitings, after.reitings));
+        parts.push_back(Moved(Tr("reitings {0} ({1})"), before.reitings, after.reitings));
     } else if (after.diena > kSeasonDays && before.diena <= kSeasonDays) {
-        parts.push_back("reitings " + std::to_string(after.reitings));
+        parts.push_back(Format(Tr("reitings {0}"), after.reitings));
     }
     if (after.navars != before.navars) {
-        parts.push_back(Moved("navars", before.navars, after.navars));
+        parts.push_back(Moved(Tr("navars {0} ({1})"), before.navars, after.navars));
     }
     if (after.statuss != before.statuss) {
-        parts.push_back("jauns statuss: " + after.statuss);
+        parts.push_back(Format(Tr("jauns statuss: {0}"), after.statuss));
     }
     if (after.boss != before.boss || after.punkti != before.punkti) {
         parts.push_back(LeaderText(after.boss, after.punkti));
@@ -102,22 +104,25 @@ std::string ChangeSummary(const BoardSnapshot& before, const BoardSnapshot& afte
 
 std::string BoardReadout(const CareerState& state)
 {
-    const std::string card = "Vārds " + state.Vards.Get() + ", vecums " + state.Vecums.Get() + ", kļička "
-        + state.Klicka.Get() + "; statuss " + state.Statuss.Get() + ", reitings "
-        + std::to_string(state.Reitings.Get()) + ", navars " + std::to_string(state.Navars.Get()) + "; "
-        + DayLine(state.Diena.Get()) + ", šodien " + state.Datums.Get() + ".";
+    // TRANSLATORS: {6} is the day of the season, as "Diena {0} no {1}" says it.
+    const std::string card = Format(Tr("Vārds {0}, vecums {1}, kļička {2}; "
+                                       "statuss {3}, reitings {4}, navars {5}; {6}, šodien {7}."),
+        state.Vards.Get(), state.Vecums.Get(), state.Klicka.Get(), state.Statuss.Get(), state.Reitings.Get(),
+        state.Navars.Get(), DayLine(state.Diena.Get()), state.Datums.Get());
     std::string offer = Sentence(OfferText(OfferOf(state)));
     const int selected = state.Selected.Get();
     const std::vector<std::string>& crimes = state.Crimes.Get();
     if (selected >= 0 && selected + 1 < static_cast<int>(crimes.size())) {
-        offer = "Izvēlētais noziegums: " + crimes.at(selected + 1) + "; " + OfferText(OfferOf(state)) + ".";
+        offer = Format(
+            Tr("Izvēlētais noziegums: {0}; {1}."), crimes.at(selected + 1), OfferText(OfferOf(state)));
     }
     return card + " " + offer + " " + Sentence(LeaderText(state.Boss.Get(), state.Punkti.Get()));
 }
 
 std::string OptionDescription(const CareerState& state, int index)
 {
-    std::string place = std::to_string(index + 1) + " no " + std::to_string(kCrimesPerRank);
+    // TRANSLATORS: a crime option's place in the list of seven, as "3 no 7".
+    std::string place = Format(Tr("{0} no {1}"), index + 1, kCrimesPerRank);
     if (index != state.Selected.Get()) {
         return place;
     }
@@ -130,8 +135,7 @@ std::string PayRefusedReason(int level, int navars)
     if (navars >= bribe) {
         return {};
     }
-    return "Samaksāt nevari: kukulis ir " + std::to_string(bribe) + ", bet tavs navars tikai "
-        + std::to_string(navars) + ".";
+    return Format(Tr("Samaksāt nevari: kukulis ir {0}, bet tavs navars tikai {1}."), bribe, navars);
 }
 
 } // namespace tumsvaldis

@@ -1,5 +1,7 @@
 #include "platform/folder_lock.h"
 
+#include "texts/catalogue.h"
+
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/file.h>
@@ -28,5 +30,7 @@ FolderLock::~FolderLock()
         ::close(descriptor_);
     }
 }
+
+std::string HeldElsewhereText() { return Tr("Tumsvaldis jau darbojas šajā mapē!"); }
 
 } // namespace tumsvaldis::platform

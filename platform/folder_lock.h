@@ -28,4 +28,7 @@ private:
     Outcome outcome_ = Outcome::Unavailable;
 };
 
+// What a start is told when another game holds the folder, in windows and in a terminal alike.
+std::string HeldElsewhereText();
+
 } // namespace tumsvaldis::platform

@@ -2,6 +2,7 @@
 
 #include "common/plain_text.h"
 #include "game/career_rules.h"
+#include "texts/catalogue.h"
 
 #include <array>
 
@@ -9,15 +10,16 @@ namespace tumsvaldis::terminal {
 
 namespace {
 
+// The letters are what the player types, the same in every language.
 constexpr std::array kCommands {
-    CommandHelp {"1–7", "izvēlas noziegumu"},
-    CommandHelp {"i vai tukša rinda", "izdara izvēlēto noziegumu (poga „Izdarīt noziegumu!“)"},
-    CommandHelp {"z", "iziet uzreiz, līdera rekordu nesaglabājot (poga „Iziet“)"},
-    CommandHelp {"k", "novāc līderi (poga „Killer“)"},
-    CommandHelp {"j", "sāk jaunu spēli (poga „Jauna spēle“)"},
-    CommandHelp {"p", "ziņas par spēli (poga „Par...“)"},
-    CommandHelp {"?", "palīgs par spēles noteikumiem"},
-    CommandHelp {"h", "šis komandu saraksts"},
+    CommandHelp {"1–7", N_("izvēlas noziegumu")},
+    CommandHelp {N_("i vai tukša rinda"), N_("izdara izvēlēto noziegumu (poga „Izdarīt noziegumu!“)")},
+    CommandHelp {"z", N_("iziet uzreiz, līdera rekordu nesaglabājot (poga „Iziet“)")},
+    CommandHelp {"k", N_("novāc līderi (poga „Killer“)")},
+    CommandHelp {"j", N_("sāk jaunu spēli (poga „Jauna spēle“)")},
+    CommandHelp {"p", N_("ziņas par spēli (poga „Par...“)")},
+    CommandHelp {"?", N_("palīgs par spēles noteikumiem")},
+    CommandHelp {"h", N_("šis komandu saraksts")},
 };
 
 CommandKind LetterCommand(char letter)

@@ -8,6 +8,8 @@
 #include "storage/directory_store.h"
 #include "stream_console.h"
 #include "terminal_shell.h"
+#include "texts/catalogue.h"
+#include "texts/locale_folder.h"
 
 #include <clocale>
 #include <cstdlib>
@@ -52,7 +54,7 @@ int Play(const Options& options, const Charset& charset)
     // second game would overwrite the leader record of the first.
     const platform::FolderLock lock(".");
     if (lock.Result() == platform::FolderLock::Outcome::HeldElsewhere) {
-        std::cerr << charset.ToTerminal("Tumsvaldis jau darbojas šajā mapē!") << '\n';
+        std::cerr << charset.ToTerminal(platform::HeldElsewhereText()) << '\n';
         return 1;
     }
     const std::unique_ptr<RandomSource> random = RandomFor(options);
@@ -69,11 +71,12 @@ int Play(const Options& options, const Charset& charset)
 int main(int argc, char* argv[])
 {
     std::setlocale(LC_ALL, "");
+    OpenCatalogue(ProgramLocaleFolder());
     const Charset charset(nl_langinfo(CODESET));
     const auto parsed = ParseOptions({argv + 1, static_cast<std::size_t>(argc - 1)});
     if (const auto* error = std::get_if<OptionError>(&parsed)) {
         std::cerr << charset.ToTerminal("tumsvaldis: " + error->message) << '\n'
-                  << "Usage: tumsvaldis --text [--seed N]\n";
+                  << charset.ToTerminal(Tr("Usage: tumsvaldis --text [--seed N]")) << '\n';
         return 2;
     }
     try {

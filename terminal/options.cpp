@@ -1,5 +1,8 @@
 #include "options.h"
 
+#include "texts/catalogue.h"
+#include "texts/format.h"
+
 #include <charconv>
 #include <string_view>
 
@@ -35,11 +38,11 @@ std::variant<Options, OptionError> ParseOptions(std::span<const char* const> arg
         } else if (argument.starts_with(std::string(kSeed) + "=")) {
             seed = argument.substr(kSeed.size() + 1);
         } else {
-            return OptionError {"nezināms arguments: " + std::string(argument)};
+            return OptionError {Format(Tr("nezināms arguments: {0}"), argument)};
         }
         options.seed = Number(seed);
         if (!options.seed) {
-            return OptionError {"--seed gaida veselu skaitli no 0, ne „" + std::string(seed) + "“"};
+            return OptionError {Format(Tr("--seed gaida veselu skaitli no 0, ne „{0}“"), seed)};
         }
     }
     return options;

@@ -2,6 +2,8 @@
 
 #include "encodings/utf8.h"
 #include "game/career_rules.h"
+#include "texts/catalogue.h"
+#include "texts/format.h"
 
 namespace tumsvaldis::terminal {
 
@@ -38,9 +40,9 @@ std::string CrimeLine(const CareerState& state, int index)
 std::vector<std::string> GameStartLines(const CareerState& state, const Painter& paint)
 {
     return {
-        "Šodien ir: " + paint(Printable(state.Datums.Get()), Tone::Record),
-        "Vārds: " + Printable(state.Vards.Get()) + ", Vecums: " + Printable(state.Vecums.Get())
-            + ", Kļička: " + Printable(state.Klicka.Get()),
+        Format(Tr("Šodien ir: {0}"), paint(Printable(state.Datums.Get()), Tone::Record)),
+        Format(Tr("Vārds: {0}, Vecums: {1}, Kļička: {2}"), Printable(state.Vards.Get()),
+            Printable(state.Vecums.Get()), Printable(state.Klicka.Get())),
     };
 }
 
@@ -48,15 +50,15 @@ std::vector<std::string> TurnLines(const CareerState& state, const Painter& pain
 {
     std::vector<std::string> lines {
         DayLine(state.Diena.Get()),
-        "Reitings: " + paint(Number(state.Reitings.Get()), Tone::Value),
-        "Statuss: " + paint(Printable(state.Statuss.Get()), Tone::Title),
-        "Navars: " + paint(Number(state.Navars.Get()), Tone::Value),
-        "Piedāvājums: Risks(%): " + paint(Number(state.Risk.Get()), Tone::Value)
-            + ", Reitings: " + paint(Number(state.Reit.Get()), Tone::Value)
-            + ", Navars: " + paint(Number(state.Nav.Get()), Tone::Value),
-        "Līderis: " + paint(Printable(state.Boss.Get()), Tone::Title)
-            + ", Reitings: " + paint(Printable(state.Punkti.Get()), Tone::Record),
-        "Izvēlies noziegumu!",
+        Format(Tr("Reitings: {0}"), paint(Number(state.Reitings.Get()), Tone::Value)),
+        Format(Tr("Statuss: {0}"), paint(Printable(state.Statuss.Get()), Tone::Title)),
+        Format(Tr("Navars: {0}"), paint(Number(state.Navars.Get()), Tone::Value)),
+        Format(Tr("Piedāvājums: Risks(%): {0}, Reitings: {1}, Navars: {2}"),
+            paint(Number(state.Risk.Get()), Tone::Value), paint(Number(state.Reit.Get()), Tone::Value),
+            paint(Number(state.Nav.Get()), Tone::Value)),
+        Format(Tr("Līderis: {0}, Reitings: {1}"), paint(Printable(state.Boss.Get()), Tone::Title),
+            paint(Printable(state.Punkti.Get()), Tone::Record)),
+        Tr("Izvēlies noziegumu!"),
     };
     for (int index = 0; index < kCrimesPerRank; ++index) {
         lines.push_back(CrimeLine(state, index));

@@ -4,6 +4,8 @@
 #include "game/clock_random.h"
 #include "platform/one_game_per_folder.h"
 #include "storage/directory_store.h"
+#include "texts/catalogue.h"
+#include "texts/locale_folder.h"
 #include "ui/artwork/artwork.h"
 #include "ui/windows/main_window.h"
 #include "ui/windows/message_box.h"
@@ -15,7 +17,9 @@
 
 int main(int argc, char* argv[])
 {
+    // QApplication sets the locale from the environment, as setlocale(LC_ALL, "") does.
     QApplication app(argc, argv);
+    tumsvaldis::OpenCatalogue(tumsvaldis::ProgramLocaleFolder());
     QApplication::setApplicationName(QStringLiteral("Tumsvaldis"));
     QApplication::setApplicationVersion(QString::fromUtf8(tumsvaldis::build_record::kVersion.data(),
         static_cast<qsizetype>(tumsvaldis::build_record::kVersion.size())));

@@ -2,10 +2,10 @@
 # Sourced by scripts/play and scripts/test.
 
 BUILD_PACKAGES=(cmake ninja-build g++ qt6-base-dev libgl-dev libedit-dev fonts-liberation fp-utils
-    qt6-translations-l10n)
+    qt6-translations-l10n gettext)
 TEST_PACKAGES=(googletest libgtest-dev libgmock-dev libbenchmark-dev libx11-dev xvfb xauth libchm-dev
     desktop-file-utils appstream dpkg-dev file clang-format-14 clang-tidy-14 dbus-daemon at-spi2-core
-    python3-pyatspi clang libclang-rt-14-dev llvm)
+    python3-pyatspi clang libclang-rt-14-dev llvm locales)
 
 # Installs those of the given packages that are not installed yet; only this step runs as root,
 # through sudo when the caller is not root.

@@ -4,10 +4,13 @@
 #include "common/typefaces.h"
 #include "controls/saved_settings.h"
 #include "controls/xlinklabel.h"
+#include "texts/catalogue.h"
+#include "texts/format.h"
 #include "ui/artwork/artwork.h"
 #include "ui/look/buttons.h"
 #include "ui/look/labels.h"
 #include "ui/look/look.h"
+#include "ui/look/texts.h"
 #include "ui/windows/about_banner.h"
 #include "ui/windows/about_box_settings.h"
 
@@ -66,29 +69,28 @@ AboutBox::AboutBox()
     : QWidget(nullptr, kToolWindow)
 {
     setObjectName(QStringLiteral("frmPar"));
-    setWindowTitle(QStringLiteral("Par programmu"));
+    setWindowTitle(TrQ("Par programmu"));
     setFixedSize(Px(4200), Px(3000));
     UseButtonFace(*this);
     ShowFocusAtOnce(*this);
 
     auto* banner = new AboutBanner(Text(build_record::kAuthorName), this);
     banner->move(Px(120), Px(120));
-    sName_ = AddLabel(this, "SName", QStringLiteral("<Nosaukums> + <versija>"),
-        TwipsRect(120, 1080, 3795, 330), GameFont(TextSize::Large));
-    AddLabel(this, "Label2", QStringLiteral("Autors:"), TwipsRect(120, 1440, 735, 210),
-        RegularGameFont(TextSize::Small));
+    // The product line and the description are filled in as the box loads.
+    sName_ = AddLabel(this, "SName", QString(), TwipsRect(120, 1080, 3795, 330), GameFont(TextSize::Large));
+    AddLabel(
+        this, "Label2", TrQ("Autors:"), TwipsRect(120, 1440, 735, 210), RegularGameFont(TextSize::Small));
     AddLabel(this, "Label1", Text(build_record::kAuthorName), TwipsRect(960, 1440, 1470, 210),
         GameFont(TextSize::Small));
-    AddLabel(this, "Label3", QStringLiteral("e-mail:"), TwipsRect(120, 1680, 735, 210),
-        RegularGameFont(TextSize::Small));
-    AddLabel(this, "Label4", QStringLiteral("Web:"), TwipsRect(120, 1920, 420, 210),
-        RegularGameFont(TextSize::Small));
+    AddLabel(
+        this, "Label3", TrQ("e-mail:"), TwipsRect(120, 1680, 735, 210), RegularGameFont(TextSize::Small));
+    AddLabel(this, "Label4", TrQ("Web:"), TwipsRect(120, 1920, 420, 210), RegularGameFont(TextSize::Small));
     AddLinks();
-    sComments_ = AddLabel(this, "SComments", QStringLiteral("<Programmas komentārs>"),
-        TwipsRect(120, 2280, 2775, 615), RegularGameFont(TextSize::Small), LabelSizing::Wrapped);
+    sComments_ = AddLabel(this, "SComments", QString(), TwipsRect(120, 2280, 2775, 615),
+        RegularGameFont(TextSize::Small), LabelSizing::Wrapped);
     AddLine(this, QRect(Px(120), Px(2280), Px(4080) - Px(120) + 1, 1));
 
-    QPushButton* command1 = MakeButton(QStringLiteral("&Labi"), this);
+    QPushButton* command1 = MakeButton(TrQ("&Labi"), this);
     command1->setObjectName(QStringLiteral("Command1"));
     command1->setFont(RegularGameFont(TextSize::Small));
     command1->setGeometry(TwipsRect(3000, 2520, 1095, 375));
@@ -128,9 +130,11 @@ void AboutBox::Load()
                                 .arg(build_record::kMinor)
                                 .arg(build_record::kRevision);
     ShowText(sName_, product);
-    ShowText(sComments_, Text(build_record::kComments));
+    // The project's description, which scripts/update-catalogue puts in the catalogue.
+    ShowText(sComments_, TrQ(build_record::kComments));
     // A screen reader opening the box hears what it is about without walking its labels.
-    setAccessibleDescription(QStringLiteral("%1, autors %2").arg(product, Text(build_record::kAuthorName)));
+    setAccessibleDescription(QString::fromStdString(
+        Format(Tr("{0}, autors {1}"), product.toStdString(), build_record::kAuthorName)));
 }
 
 } // namespace tumsvaldis::ui

@@ -3,6 +3,7 @@
 #include "game/spoken_board.h"
 #include "ui/look/buttons.h"
 #include "ui/look/look.h"
+#include "ui/look/texts.h"
 
 #include <QCloseEvent>
 #include <QFrame>
@@ -23,7 +24,7 @@ ArrestDialog::ArrestDialog(Career& career, const QWidget* owner)
 {
     setObjectName(QStringLiteral("frmMents"));
     // The caption is never seen, but window lists and screen readers name the dialog by it.
-    setWindowTitle(QStringLiteral("Aizturēts"));
+    setWindowTitle(TrQ("Aizturēts"));
     const QString refused
         = QString::fromStdString(PayRefusedReason(career.State().Level.Get(), career.State().Navars.Get()));
     setAccessibleDescription(QString::fromStdString(career_.BribeQuestion()));
@@ -45,14 +46,14 @@ ArrestDialog::ArrestDialog(Career& career, const QWidget* owner)
     lblText->setFont(GameFont(TextSize::Medium));
     lblText->setGeometry(TwipsRect(240, 240 + kFrameTop, 3975, 1215));
 
-    QPushButton* cmdYes = MakeButton(QStringLiteral("&Jā sapiķošu"), frame1);
+    QPushButton* cmdYes = MakeButton(TrQ("&Jā sapiķošu"), frame1);
     cmdYes->setObjectName(QStringLiteral("cmdYes"));
     cmdYes->setFont(GameFont(TextSize::Normal));
     cmdYes->setGeometry(TwipsRect(360, 1560 + kFrameTop, 1695, 375));
     cmdYes->setEnabled(career_.CanPayBribe());
     connect(cmdYes, &QPushButton::clicked, this, [this] { career_.PayBribe(); });
 
-    QPushButton* cmdNo = MakeButton(QStringLiteral("&Fu*k off"), frame1);
+    QPushButton* cmdNo = MakeButton(TrQ("&Fu*k off"), frame1);
     cmdNo->setObjectName(QStringLiteral("cmdNo"));
     cmdNo->setFont(GameFont(TextSize::Normal));
     cmdNo->setGeometry(TwipsRect(2400, 1560 + kFrameTop, 1695, 375));

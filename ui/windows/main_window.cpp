@@ -1,6 +1,7 @@
 #include "ui/windows/main_window.h"
 
 #include "game/career_rules.h"
+#include "texts/catalogue.h"
 #include "ui/access/access_key_guard.h"
 #include "ui/access/board_announcer.h"
 #include "ui/access/crime_list_keys.h"
@@ -9,6 +10,7 @@
 #include "ui/look/labels.h"
 #include "ui/look/look.h"
 #include "ui/look/picture_panel.h"
+#include "ui/look/texts.h"
 #include "ui/windows/message_box.h"
 
 #include <QApplication>
@@ -48,7 +50,8 @@ void ShowDayLine(const CareerState& state, QLabel* label)
     state.Diena.Watch([label](int diena) { ShowText(label, QString::fromStdString(DayLine(diena))); });
 }
 
-// A label on a picture panel, sized to its text, on the panel's paper, with what it shows.
+// A label on a picture panel, sized to its text, on the panel's paper, with what it shows. A label
+// bound to a value shows its text only until the game sets the value.
 struct LabelLook {
     const char* name = nullptr;
     const char* text = nullptr;
@@ -65,53 +68,53 @@ struct LabelLook {
 };
 
 const std::array kPlayerCardLabels {
-    LabelLook {"Label7", "Šodien ir:", 120, 810, 1200, 240},
-    LabelLook {"lblDate", "<Datums>", 120, 1080, 960, 240, TextSize::Normal, kDarkRed, "Šodienas datums",
+    LabelLook {"Label7", N_("Šodien ir:"), 120, 810, 1200, 240},
+    LabelLook {"lblDate", "<Datums>", 120, 1080, 960, 240, TextSize::Normal, kDarkRed, N_("Šodienas datums"),
         ShowField<&CareerState::Datums>},
-    LabelLook {"Label8", "Vārds:", 120, 1650, 720, 240},
-    LabelLook {"lblVards", "<Vards>", 1200, 1650, 840, 240, TextSize::Normal, kBlack, "Spēlētāja vārds",
+    LabelLook {"Label8", N_("Vārds:"), 120, 1650, 720, 240},
+    LabelLook {"lblVards", "<Vards>", 1200, 1650, 840, 240, TextSize::Normal, kBlack, N_("Spēlētāja vārds"),
         ShowField<&CareerState::Vards>},
-    LabelLook {"Label9", "Vecums:", 120, 2220, 840, 240},
-    LabelLook {"lblVecums", "<Vecums>", 1200, 2220, 960, 240, TextSize::Normal, kBlack, "Spēlētāja vecums",
-        ShowField<&CareerState::Vecums>},
-    LabelLook {"Label10", "Kļička:", 120, 2790, 840, 240},
-    LabelLook {"lblKlicka", "<Klicka>", 1200, 2790, 960, 240, TextSize::Normal, kBlack, "Spēlētāja kļička",
-        ShowField<&CareerState::Klicka>},
-    LabelLook {"Label4", "Reitings:", 120, 3375, 1080, 240},
-    LabelLook {"lblReitings", "0", 1200, 3375, 120, 240, TextSize::Normal, kNavy, "Spēlētāja reitings",
+    LabelLook {"Label9", N_("Vecums:"), 120, 2220, 840, 240},
+    LabelLook {"lblVecums", "<Vecums>", 1200, 2220, 960, 240, TextSize::Normal, kBlack,
+        N_("Spēlētāja vecums"), ShowField<&CareerState::Vecums>},
+    LabelLook {"Label10", N_("Kļička:"), 120, 2790, 840, 240},
+    LabelLook {"lblKlicka", "<Klicka>", 1200, 2790, 960, 240, TextSize::Normal, kBlack,
+        N_("Spēlētāja kļička"), ShowField<&CareerState::Klicka>},
+    LabelLook {"Label4", N_("Reitings:"), 120, 3375, 1080, 240},
+    LabelLook {"lblReitings", "0", 1200, 3375, 120, 240, TextSize::Normal, kNavy, N_("Spēlētāja reitings"),
         ShowField<&CareerState::Reitings>},
-    LabelLook {"Label5", "Statuss:", 120, 3945, 960, 240},
+    LabelLook {"Label5", N_("Statuss:"), 120, 3945, 960, 240},
     LabelLook {"lblStatuss", "<Statuss>", 1200, 3945, 1080, 240, TextSize::Normal, kDarkGreen,
-        "Spēlētāja statuss", ShowField<&CareerState::Statuss>},
-    LabelLook {"Label6", "Navars:", 120, 4520, 840, 240},
-    LabelLook {"lblNavars", "0", 1200, 4515, 120, 240, TextSize::Normal, kNavy, "Spēlētāja navars",
+        N_("Spēlētāja statuss"), ShowField<&CareerState::Statuss>},
+    LabelLook {"Label6", N_("Navars:"), 120, 4520, 840, 240},
+    LabelLook {"lblNavars", "0", 1200, 4515, 120, 240, TextSize::Normal, kNavy, N_("Spēlētāja navars"),
         ShowField<&CareerState::Navars>},
-    LabelLook {"lblDiena", "Diena * no 365", 120, 5320, 2310, 330, TextSize::Large, kBlack, "Sezonas diena",
-        ShowDayLine},
+    LabelLook {"lblDiena", "Diena * no 365", 120, 5320, 2310, 330, TextSize::Large, kBlack,
+        N_("Sezonas diena"), ShowDayLine},
 };
 
 // Above the crime options, in the window's text colour.
 const std::array kOfferPanelHeading {
-    LabelLook {"lblCapt", "Izvēlies noziegumu!", 960, 710, 4575, 465, TextSize::Huge, QColor(), nullptr,
+    LabelLook {"lblCapt", N_("Izvēlies noziegumu!"), 960, 710, 4575, 465, TextSize::Huge, QColor(), nullptr,
         nullptr, false, Qt::AlignHCenter},
 };
 
 const std::array kOfferPanelLabels {
-    LabelLook {"Label2", "Reitings:", 360, 5835, 2160, 465, TextSize::Huge},
-    LabelLook {"lblReit", "000", 2640, 5840, 720, 465, TextSize::Huge, kNavy, "Piedāvājuma reitings",
+    LabelLook {"Label2", N_("Reitings:"), 360, 5835, 2160, 465, TextSize::Huge},
+    LabelLook {"lblReit", "000", 2640, 5840, 720, 465, TextSize::Huge, kNavy, N_("Piedāvājuma reitings"),
         ShowField<&CareerState::Reit>},
-    LabelLook {"Label3", "Risks(%):", 360, 6405, 2160, 465, TextSize::Huge},
-    LabelLook {"lblRisk", "000", 2640, 6400, 720, 465, TextSize::Huge, kNavy, "Risks procentos",
+    LabelLook {"Label3", N_("Risks(%):"), 360, 6405, 2160, 465, TextSize::Huge},
+    LabelLook {"lblRisk", "000", 2640, 6400, 720, 465, TextSize::Huge, kNavy, N_("Risks procentos"),
         ShowField<&CareerState::Risk>},
-    LabelLook {"Label1", "Navars:", 360, 6975, 1680, 465, TextSize::Huge},
-    LabelLook {"lblNav", "000", 2640, 6970, 720, 465, TextSize::Huge, kNavy, "Piedāvājuma navars",
+    LabelLook {"Label1", N_("Navars:"), 360, 6975, 1680, 465, TextSize::Huge},
+    LabelLook {"lblNav", "000", 2640, 6970, 720, 465, TextSize::Huge, kNavy, N_("Piedāvājuma navars"),
         ShowField<&CareerState::Nav>},
-    LabelLook {"Label11", "Līderis:", 4650, 6200, 1320, 330, TextSize::Large},
-    LabelLook {"lblBoss", "<boss>", 4860, 6480, 900, 285, TextSize::Medium, kDarkGreen, "Līdera kļička",
+    LabelLook {"Label11", N_("Līderis:"), 4650, 6200, 1320, 330, TextSize::Large},
+    LabelLook {"lblBoss", "<boss>", 4860, 6480, 900, 285, TextSize::Medium, kDarkGreen, N_("Līdera kļička"),
         ShowField<&CareerState::Boss>, true, Qt::AlignHCenter},
-    LabelLook {"Label12", "Reitings:", 4680, 6800, 1080, 240},
-    LabelLook {"lblPunkti", "<punkti>", 4710, 7050, 1200, 285, TextSize::Medium, kDarkRed, "Līdera reitings",
-        ShowField<&CareerState::Punkti>, true, Qt::AlignHCenter},
+    LabelLook {"Label12", N_("Reitings:"), 4680, 6800, 1080, 240},
+    LabelLook {"lblPunkti", "<punkti>", 4710, 7050, 1200, 285, TextSize::Medium, kDarkRed,
+        N_("Līdera reitings"), ShowField<&CareerState::Punkti>, true, Qt::AlignHCenter},
 };
 
 constexpr std::array kOptionTops {1650, 2200, 2780, 3360, 3930, 4490, 5070};
@@ -127,10 +130,10 @@ void SetTextColour(QWidget* widget, const QColor& colour)
 template <typename Looks> void AddLabels(PicturePanel* panel, const Looks& looks, const CareerState& state)
 {
     for (const LabelLook& look : looks) {
-        QLabel* label = MakeLabel(panel, QString::fromLatin1(look.name), QString::fromUtf8(look.text),
+        QLabel* label = MakeLabel(panel, QString::fromLatin1(look.name), TrQ(look.text),
             panel->Room(look.left, look.top, look.width, look.height),
             LabelStyle {GameFont(look.size, look.italic), look.alignment, LabelSizing::ToText, look.colour},
-            look.description != nullptr ? QString::fromUtf8(look.description) : QString());
+            look.description != nullptr ? TrQ(look.description) : QString());
         if (look.binding != nullptr) {
             look.binding(state, label);
         }
@@ -228,15 +231,16 @@ void MainWindow::BuildButtons()
     };
     const std::array looks {
         ButtonLook {
-            &cmdGo_, "cmdGo", "&Izdarīt noziegumu!", TwipsRect(120, 6240, 3855, 615), TextSize::Larger},
-        ButtonLook {&cmdExit_, "cmdExit", "I&ziet", TwipsRect(360, 6960, 1575, 375), TextSize::Normal},
-        ButtonLook {&cmdAbout_, "cmdAbout", "&Par...", TwipsRect(840, 7440, 1095, 375), TextSize::Normal},
-        ButtonLook {&cmdBest_, "cmdBest", "&Killer", TwipsRect(2160, 6960, 1575, 375), TextSize::Normal},
-        ButtonLook {&cmdNew_, "cmdNew", "&Jauna spēle", TwipsRect(2160, 7440, 1575, 375), TextSize::Normal},
+            &cmdGo_, "cmdGo", N_("&Izdarīt noziegumu!"), TwipsRect(120, 6240, 3855, 615), TextSize::Larger},
+        ButtonLook {&cmdExit_, "cmdExit", N_("I&ziet"), TwipsRect(360, 6960, 1575, 375), TextSize::Normal},
+        ButtonLook {&cmdAbout_, "cmdAbout", N_("&Par..."), TwipsRect(840, 7440, 1095, 375), TextSize::Normal},
+        ButtonLook {&cmdBest_, "cmdBest", N_("&Killer"), TwipsRect(2160, 6960, 1575, 375), TextSize::Normal},
+        ButtonLook {
+            &cmdNew_, "cmdNew", N_("&Jauna spēle"), TwipsRect(2160, 7440, 1575, 375), TextSize::Normal},
         ButtonLook {&cmdHelp_, "cmdHelp", "?", TwipsRect(360, 7440, 375, 375), TextSize::Normal},
     };
     for (const ButtonLook& look : looks) {
-        QPushButton* button = MakeButton(QString::fromUtf8(look.caption), this);
+        QPushButton* button = MakeButton(TrQ(look.caption), this);
         button->setObjectName(QString::fromLatin1(look.name));
         button->setFont(GameFont(look.size));
         button->setGeometry(look.place);
@@ -264,7 +268,7 @@ void MainWindow::BuildKeyboardAndSpeech()
     new AccessKeyGuard(*this);
     new CrimeListKeys(options_, career_.State(), this);
     announcer_ = new BoardAnnouncer(career_.State(), this);
-    cmdHelp_->setAccessibleDescription(QStringLiteral("Palīgs (F1)"));
+    cmdHelp_->setAccessibleDescription(TrQ("Palīgs (F1)"));
     auto* help = new QShortcut(QKeySequence(Qt::Key_F1), this);
     help->setAutoRepeat(false);
     connect(help, &QShortcut::activated, this, &MainWindow::OpenHelp);
@@ -294,8 +298,7 @@ void MainWindow::ShowSelection(int index)
 void MainWindow::OpenHelp()
 {
     if (!openHelp_()) {
-        TellPlayer(
-            this, MessageIcon::Error, QStringLiteral("Kļūda atverot palīga failu!"), QStringLiteral("Kļūda"));
+        TellPlayer(this, MessageIcon::Error, TrQ("Kļūda atverot palīga failu!"), TrQ("Kļūda"));
     }
 }
 

@@ -1,6 +1,8 @@
 #include "ui/windows/message_box.h"
 
+#include "platform/folder_lock.h"
 #include "ui/look/look.h"
+#include "ui/look/texts.h"
 
 #include <QEvent>
 #include <QMessageBox>
@@ -71,7 +73,7 @@ int Answer(QMessageBox* box)
 void TellPlayer(QWidget* parent, MessageIcon icon, const QString& text, const QString& title)
 {
     auto* box = new TitledMessageBox(BoxIcon(icon), title, text, QMessageBox::NoButton, parent);
-    box->addButton(QStringLiteral("Labi"), QMessageBox::AcceptRole);
+    box->addButton(TrQ("Labi"), QMessageBox::AcceptRole);
     Answer(box);
 }
 
@@ -80,14 +82,14 @@ bool AskPlayer(QWidget* parent, const QString& text, const QString& title)
     auto* box = new TitledMessageBox(QMessageBox::NoIcon, title, text, QMessageBox::NoButton, parent);
     // Neither answer has a rejecting role, so Escape and the close box answer nothing: the player
     // has to choose.
-    box->setDefaultButton(box->addButton(QStringLiteral("&Jā"), QMessageBox::ActionRole));
-    box->addButton(QStringLiteral("&Nē"), QMessageBox::ActionRole);
+    box->setDefaultButton(box->addButton(TrQ("&Jā"), QMessageBox::ActionRole));
+    box->addButton(TrQ("&Nē"), QMessageBox::ActionRole);
     return Answer(box) == 0;
 }
 
 void TellGameRunsHere()
 {
-    TellPlayer(nullptr, MessageIcon::Information, QStringLiteral("Tumsvaldis jau darbojas šajā mapē!"),
+    TellPlayer(nullptr, MessageIcon::Information, QString::fromStdString(platform::HeldElsewhereText()),
         QStringLiteral("Tumsvaldis"));
 }
 

@@ -8,7 +8,7 @@ class QWidget;
 
 namespace tumsvaldis::ui {
 
-// Modal message boxes with Latvian buttons: "Labi" for OK, "&Jā" and "&Nē" for Yes and No.
+// Modal message boxes with the game's own buttons: "Labi" for OK, "&Jā" and "&Nē" for Yes and No.
 void TellPlayer(QWidget* parent, MessageIcon icon, const QString& text, const QString& title);
 bool AskPlayer(QWidget* parent, const QString& text, const QString& title);
 // Tells a player who started the game again that it already plays in this folder.
