@@ -3,6 +3,7 @@
 #include "command.h"
 #include "game/leader_record.h"
 #include "game/profile_file.h"
+#include "session/box_filters.h"
 #include "texts.h"
 #include "turn_text.h"
 
@@ -19,18 +20,18 @@ constexpr const char* kPayOrRefuse = "Atbildi j („Jā sapiķošu“) vai f (�
 constexpr const char* kCannotPay = "Kukulim nepietiek navara: atliek tikai f („Fu*k off“).";
 constexpr const char* kDigitsOnly = "Vecumu raksti tikai ar cipariem.";
 constexpr const char* kFillIn = "Šis lauks jāaizpilda.";
-constexpr const char* kNotStorable = "Šo burtu spēles faili nevar saglabāt; raksti citu.";
 constexpr const char* kProfileTitle = "Kriminālā subjekta informācija";
 
 } // namespace
 
 TerminalShell::TerminalShell(RandomSource& random, FileStore& files, Console& console, Painter paint,
-    std::function<CalendarDay()> today)
+    std::function<CalendarDay()> today, std::string decimalSeparator)
     : random_(random)
     , files_(files)
     , console_(console)
     , paint_(paint)
     , today_(std::move(today))
+    , decimalSeparator_(std::move(decimalSeparator))
 { }
 
 TerminalShell::~TerminalShell() = default;
@@ -72,7 +73,7 @@ void TerminalShell::CloseArrestDialog() { arrestOpen_ = false; }
 
 void TerminalShell::OpenProfileDialog()
 {
-    frmUser_.emplace(ReadProfileLines(files_));
+    frmUser_.emplace(ReadProfileLines(files_), decimalSeparator_);
     previousGameLoaded_ = career_ != nullptr;
 }
 
@@ -252,17 +253,21 @@ bool TerminalShell::FillBox(ProfileBox box)
         if (!line) {
             return false;
         }
-        switch (frmUser_->Enter(box, *line)) {
-        case ProfileForm::Answer::Taken:
+        const ProfileForm::Answer answer = frmUser_->Enter(box, *line);
+        if (!answer.refused.empty()) {
+            console_.WriteLine(RefusalNote(answer.refused));
+        }
+        switch (answer.outcome) {
+        case ProfileForm::Outcome::Taken:
             return true;
-        case ProfileForm::Answer::NotDigits:
+        case ProfileForm::Outcome::NotANumber:
             console_.WriteLine(kDigitsOnly);
             break;
-        case ProfileForm::Answer::Empty:
+        case ProfileForm::Outcome::Empty:
             console_.WriteLine(kFillIn);
             break;
-        case ProfileForm::Answer::NotStorable:
-            console_.WriteLine(kNotStorable);
+        case ProfileForm::Outcome::NotStorable:
+            // The refusal note has said why.
             break;
         }
     }

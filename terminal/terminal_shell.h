@@ -5,7 +5,7 @@
 #include "game/file_store.h"
 #include "game/random_source.h"
 #include "game/shell.h"
-#include "profile_form.h"
+#include "session/profile_form.h"
 #include "tone.h"
 
 #include <functional>
@@ -23,8 +23,9 @@ namespace tumsvaldis::terminal {
 // the deferred roll (1 ms) before the profile dialog's unload of the finished game (100 ms).
 class TerminalShell final : public Shell {
 public:
+    // decimalSeparator: the locale's, with which the age box reads and writes numbers.
     TerminalShell(RandomSource& random, FileStore& files, Console& console, Painter paint,
-        std::function<CalendarDay()> today);
+        std::function<CalendarDay()> today, std::string decimalSeparator);
     TerminalShell(const TerminalShell&) = delete;
     TerminalShell& operator=(const TerminalShell&) = delete;
     ~TerminalShell() override;
@@ -70,6 +71,7 @@ private:
     Console& console_;
     Painter paint_;
     std::function<CalendarDay()> today_;
+    std::string decimalSeparator_;
 
     std::unique_ptr<Career> career_;
     bool mainShown_ = false;

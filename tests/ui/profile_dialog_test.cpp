@@ -1,5 +1,6 @@
 #include "game/cp1257.h"
 #include "tests/support/memory_store.h"
+#include "tests/support/profile_inputs.h"
 #include "ui/artwork/artwork.h"
 #include "ui/look/look.h"
 #include "ui/windows/profile_dialog.h"
@@ -34,6 +35,19 @@ enum class Exit { Gatavs, X, CloseBox };
 template <typename... Values> void AddRow(const char* name, const Values&... values)
 {
     (QTest::newRow(name) << ... << values);
+}
+
+QString BoxName(ProfileBox box)
+{
+    switch (box) {
+    case ProfileBox::Name:
+        return QStringLiteral("txtName");
+    case ProfileBox::Age:
+        return QStringLiteral("txtAge");
+    case ProfileBox::Nick:
+        return QStringLiteral("txtNick");
+    }
+    return {};
 }
 
 } // namespace
@@ -531,6 +545,33 @@ private slots:
             QCOMPARE(QToolTip::text(),
                 QStringLiteral("Nevar ierakstīt „%1“: spēles faili to nevar saglabāt.").arg(refused));
         }
+    }
+
+    // The same table runs against the shared rules and through the terminal program.
+    void pastedInputsKeepWhatEveryFrontEndKeeps_data()
+    {
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<QString>("pasted");
+        QTest::addColumn<QString>("kept");
+        for (const testing::ProfileInput& input : testing::kProfileInputs) {
+            AddRow(input.name, BoxName(input.box), QString::fromStdString(input.text),
+                QString::fromStdString(input.kept));
+        }
+    }
+
+    void pastedInputsKeepWhatEveryFrontEndKeeps()
+    {
+        QFETCH(QString, box);
+        QFETCH(QString, pasted);
+        QFETCH(QString, kept);
+        QVERIFY(LoadAndActivate());
+        QLineEdit* edit = Box(box);
+        edit->setFocus();
+        QGuiApplication::clipboard()->setText(pasted);
+
+        edit->paste();
+
+        QCOMPARE(edit->text(), kept);
     }
 
     void theSavedNameIsTheNameShown()

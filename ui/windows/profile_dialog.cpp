@@ -1,15 +1,17 @@
 #include "ui/windows/profile_dialog.h"
 
+#include "session/box_filters.h"
+#include "session/profile_form.h"
 #include "ui/access/spoken_notice.h"
 #include "ui/look/buttons.h"
 #include "ui/look/labels.h"
 #include "ui/look/look.h"
-#include "ui/windows/box_filters.h"
 
 #include <QCloseEvent>
 #include <QFocusEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QPushButton>
 #include <QToolTip>
 
@@ -20,9 +22,6 @@ namespace tumsvaldis::ui {
 
 namespace {
 
-constexpr int kNameLength = 10;
-constexpr int kAgeLength = 3;
-constexpr int kNickLength = 10;
 constexpr int kTimer1Interval = 100; // milliseconds
 
 // Selects a box's whole text when the focus moves into it. A click places the cursor after the
@@ -50,12 +49,12 @@ protected:
 };
 
 QLineEdit* AddBox(
-    QWidget* window, const QString& name, const QString& accessibleName, int maxLength, const QRect& rect)
+    QWidget* window, const QString& name, const QString& accessibleName, ProfileBox kind, const QRect& rect)
 {
     auto* box = new QLineEdit(window);
     box->setObjectName(name);
     box->setAccessibleName(accessibleName);
-    box->setMaxLength(maxLength);
+    box->setMaxLength(static_cast<int>(BoxLength(kind)));
     box->setFont(GameFont(TextSize::Normal));
     box->setGeometry(rect);
     box->installEventFilter(new SelectAllOnFocus(box));
@@ -92,11 +91,11 @@ void Rewrite(QLineEdit* box, const QString& filtered)
 ProfileDialog::ProfileDialog(FileStore& files, const QWidget* owner)
     : QWidget(nullptr, kToolWindow)
     , files_(files)
-    , txtName_(AddBox(this, QStringLiteral("txtName"), QStringLiteral("Vārds"), kNameLength,
+    , txtName_(AddBox(this, QStringLiteral("txtName"), QStringLiteral("Vārds"), ProfileBox::Name,
           TwipsRect(1080, 240, 1815, 285)))
-    , txtAge_(AddBox(this, QStringLiteral("txtAge"), QStringLiteral("Vecums"), kAgeLength,
+    , txtAge_(AddBox(this, QStringLiteral("txtAge"), QStringLiteral("Vecums"), ProfileBox::Age,
           TwipsRect(1080, 600, 1815, 285)))
-    , txtNick_(AddBox(this, QStringLiteral("txtNick"), QStringLiteral("Kļička"), kNickLength,
+    , txtNick_(AddBox(this, QStringLiteral("txtNick"), QStringLiteral("Kļička"), ProfileBox::Nick,
           TwipsRect(1080, 960, 1815, 285)))
     , cmdGo_(AddButton(
           this, QStringLiteral("cmdGo"), QStringLiteral("&Gatavs"), TwipsRect(240, 1440, 1935, 375)))
@@ -164,8 +163,7 @@ void ProfileDialog::EndPreviousGame()
 void ProfileDialog::SaveProfile()
 {
     EndPreviousGame();
-    const Profile profile {
-        txtName_->text().toStdString(), txtAge_->text().toStdString(), txtNick_->text().toStdString()};
+    const Profile profile = Typed();
     emit newGameStarts(profile);
     // Without the file the next game just starts with empty boxes.
     WriteProfile(files_, profile);
@@ -182,29 +180,35 @@ void ProfileDialog::ReadProfile()
     }
 }
 
-void ProfileDialog::FilterAge() { Rewrite(txtAge_, StandardAgeText(txtAge_->text(), QLocale::system())); }
+void ProfileDialog::FilterAge()
+{
+    const std::string separator = QLocale::system().decimalPoint().toStdString();
+    Rewrite(txtAge_, QString::fromStdString(StandardAgeText(txtAge_->text().toStdString(), separator)));
+}
 
 void ProfileDialog::KeepStorable(QLineEdit* box)
 {
-    const StorableSplit split = SplitStorable(PrintableText(box->text()));
-    if (split.refused.isEmpty()) {
-        Rewrite(box, split.kept);
+    const StorableSplit split = SplitStorable(PrintableText(box->text().toStdString()));
+    const QString kept = QString::fromStdString(split.kept);
+    if (split.refused.empty()) {
+        Rewrite(box, kept);
         return;
     }
-    const QString note = RefusalNote(split.refused);
+    const QString note = QString::fromStdString(RefusalNote(split.refused));
     QToolTip::showText(box->mapToGlobal(QPoint(0, box->height())), note, box);
     SayAloud(note);
     // The cursor stays after the letters that were kept before it.
-    const qsizetype cursor
-        = SplitStorable(PrintableText(box->text().left(box->cursorPosition()))).kept.size();
-    Rewrite(box, split.kept);
+    const std::string beforeCursor = box->text().left(box->cursorPosition()).toStdString();
+    const qsizetype cursor = QString::fromStdString(SplitStorable(PrintableText(beforeCursor)).kept).size();
+    Rewrite(box, kept);
     box->setCursorPosition(static_cast<int>(cursor));
 }
 
-void ProfileDialog::ApplyReadyRule()
+Profile ProfileDialog::Typed() const
 {
-    cmdGo_->setEnabled(
-        !txtName_->text().isEmpty() && !txtAge_->text().isEmpty() && !txtNick_->text().isEmpty());
+    return {txtName_->text().toStdString(), txtAge_->text().toStdString(), txtNick_->text().toStdString()};
 }
+
+void ProfileDialog::ApplyReadyRule() { cmdGo_->setEnabled(IsFilledIn(Typed())); }
 
 } // namespace tumsvaldis::ui

@@ -43,6 +43,8 @@ private:
     // Keeps only what the profile and leader files can hold, and tells the player what was refused.
     void KeepStorable(QLineEdit* box);
     void ApplyReadyRule();
+    // The profile the three boxes hold.
+    Profile Typed() const;
 
     FileStore& files_;
     QTimer timer1_;
