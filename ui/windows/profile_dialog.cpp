@@ -13,6 +13,7 @@
 #include <QLineEdit>
 #include <QLocale>
 #include <QPushButton>
+#include <QTimer>
 #include <QToolTip>
 
 #include <algorithm>
@@ -21,8 +22,6 @@
 namespace tumsvaldis::ui {
 
 namespace {
-
-constexpr int kTimer1Interval = 100; // milliseconds
 
 // Selects a box's whole text when the focus moves into it. A click places the cursor after the
 // focus has arrived, so then the selection waits until the click is done. The focus coming back
@@ -88,9 +87,8 @@ void Rewrite(QLineEdit* box, const QString& filtered)
 
 } // namespace
 
-ProfileDialog::ProfileDialog(FileStore& files, const QWidget* owner)
+ProfileDialog::ProfileDialog(const std::vector<std::string>& lastProfile, const QWidget* owner)
     : QWidget(nullptr, kToolWindow)
-    , files_(files)
     , txtName_(AddBox(this, QStringLiteral("txtName"), QStringLiteral("Vārds"), ProfileBox::Name,
           TwipsRect(1080, 240, 1815, 285)))
     , txtAge_(AddBox(this, QStringLiteral("txtAge"), QStringLiteral("Vecums"), ProfileBox::Age,
@@ -127,16 +125,10 @@ ProfileDialog::ProfileDialog(FileStore& files, const QWidget* owner)
     connect(txtAge_, &QLineEdit::textChanged, this, &ProfileDialog::ApplyReadyRule);
     connect(txtNick_, &QLineEdit::textChanged, this, [this] { KeepStorable(txtNick_); });
     connect(txtNick_, &QLineEdit::textChanged, this, &ProfileDialog::ApplyReadyRule);
-    connect(cmdGo_, &QPushButton::clicked, this, &ProfileDialog::SaveProfile);
-    connect(command1_, &QPushButton::clicked, this, [this] {
-        EndPreviousGame();
-        emit exitRequested();
-    });
-    connect(&timer1_, &QTimer::timeout, this, &ProfileDialog::previousGameEnds);
+    connect(cmdGo_, &QPushButton::clicked, this, [this] { emit newGameStarts(Typed()); });
+    connect(command1_, &QPushButton::clicked, this, &ProfileDialog::exitRequested);
 
-    timer1_.setSingleShot(true);
-    timer1_.start(kTimer1Interval);
-    ReadProfile();
+    FillBoxes(lastProfile);
     txtName_->setFocus();
     txtName_->selectAll();
     CentreOn(*this, owner);
@@ -144,35 +136,12 @@ ProfileDialog::ProfileDialog(FileStore& files, const QWidget* owner)
 
 void ProfileDialog::closeEvent(QCloseEvent* event)
 {
-    EndPreviousGame();
     emit unloadRequested();
     event->ignore();
 }
 
-// A single-shot timer is no longer active when it ticks, so an active Timer1 means the previous game
-// has not been ended yet.
-void ProfileDialog::EndPreviousGame()
+void ProfileDialog::FillBoxes(const std::vector<std::string>& lines)
 {
-    if (!timer1_.isActive()) {
-        return;
-    }
-    timer1_.stop();
-    emit previousGameEnds();
-}
-
-void ProfileDialog::SaveProfile()
-{
-    EndPreviousGame();
-    const Profile profile = Typed();
-    emit newGameStarts(profile);
-    // Without the file the next game just starts with empty boxes.
-    WriteProfile(files_, profile);
-    emit unloadRequested();
-}
-
-void ProfileDialog::ReadProfile()
-{
-    const std::vector<std::string> lines = ReadProfileLines(files_);
     const std::array<QLineEdit*, 3> boxes {txtName_, txtAge_, txtNick_};
     const std::size_t count = std::min(lines.size(), boxes.size());
     for (std::size_t i = 0; i < count; ++i) {
