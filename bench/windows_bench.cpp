@@ -131,7 +131,7 @@ void WindowsBench::initTestCase()
     // The game's start rolls an offer for its first rank and one for its first selection.
     draws_.ForOffer();
     draws_.ForOffer();
-    run_.shell.ShowMainWindow();
+    run_.shell.Start();
     frmMain_ = run_.shell.frmMain();
     QVERIFY(QTest::qWaitForWindowExposed(frmMain_));
     // At the top rank a turn changes no level, as most turns do not. Reaching it rolls an offer.

@@ -13,7 +13,8 @@ struct CalendarDay {
     std::string weekday;
 };
 
-// The window effects that the rules ask for. The windows implement it; tests fake it.
+// The window effects that the rules ask for. The session implements it for both front ends; tests
+// fake it.
 class Shell {
 public:
     virtual ~Shell() = default;

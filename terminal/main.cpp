@@ -61,7 +61,8 @@ int Play(const Options& options, const Charset& charset)
     DirectoryStore files(".");
     const std::unique_ptr<Console> console = ConsoleFor(charset);
     TerminalShell shell(
-        *random, files, *console, PainterForOutput(), [&charset] { return SystemToday(charset); });
+        *random, files, *console, PainterForOutput(), [&charset] { return SystemToday(charset); },
+        charset.FromTerminal(std::localeconv()->decimal_point));
     shell.Run();
     return 0;
 }

@@ -1,109 +1,54 @@
 #include "terminal_shell.h"
 
 #include "command.h"
-#include "game/leader_record.h"
-#include "game/profile_file.h"
+#include "session/box_filters.h"
 #include "texts.h"
+#include "texts/catalogue.h"
 #include "turn_text.h"
 
-#include <iostream>
+#include <utility>
 
 namespace tumsvaldis::terminal {
 
 namespace {
 
-constexpr const char* kUnknownCommand = "Nezināma komanda. Komandu saraksts: h";
-constexpr const char* kAlreadySelected = "Šis noziegums jau ir izvēlēts.";
-constexpr const char* kYesOrNo = "Atbildi j (jā) vai n (nē).";
-constexpr const char* kPayOrRefuse = "Atbildi j („Jā sapiķošu“) vai f („Fu*k off“).";
-constexpr const char* kCannotPay = "Kukulim nepietiek navara: atliek tikai f („Fu*k off“).";
-constexpr const char* kDigitsOnly = "Vecumu raksti tikai ar cipariem.";
-constexpr const char* kFillIn = "Šis lauks jāaizpilda.";
-constexpr const char* kNotStorable = "Šo burtu spēles faili nevar saglabāt; raksti citu.";
-constexpr const char* kProfileTitle = "Kriminālā subjekta informācija";
+// Looked up in the catalogue where they are shown.
+constexpr const char* kUnknownCommand = N_("Nezināma komanda. Komandu saraksts: h");
+constexpr const char* kAlreadySelected = N_("Šis noziegums jau ir izvēlēts.");
+constexpr const char* kYesOrNo = N_("Atbildi j (jā) vai n (nē).");
+constexpr const char* kPayOrRefuse = N_("Atbildi j („Jā sapiķošu“) vai f („Fu*k off“).");
+constexpr const char* kCannotPay = N_("Kukulim nepietiek navara: atliek tikai f („Fu*k off“).");
+constexpr const char* kDigitsOnly = N_("Vecumu raksti tikai ar cipariem.");
+constexpr const char* kFillIn = N_("Šis lauks jāaizpilda.");
+constexpr const char* kProfileTitle = N_("Kriminālā subjekta informācija");
+
+std::size_t Slot(SessionTimer timer) { return static_cast<std::size_t>(timer); }
 
 } // namespace
 
 TerminalShell::TerminalShell(RandomSource& random, FileStore& files, Console& console, Painter paint,
-    std::function<CalendarDay()> today)
-    : random_(random)
-    , files_(files)
-    , console_(console)
+    std::function<CalendarDay()> today, std::string decimalSeparator)
+    : console_(console)
     , paint_(paint)
     , today_(std::move(today))
+    , decimalSeparator_(std::move(decimalSeparator))
+    , session_(random, files, *this)
 { }
 
 TerminalShell::~TerminalShell() = default;
 
 void TerminalShell::Run()
 {
-    ShowMainWindow();
+    session_.Start();
     while (!ended_) {
-        RunTimers();
-        if (frmUser_) {
-            ProfileDialogTurn();
-        } else if (arrestOpen_) {
-            ArrestDialogTurn();
-        } else if (career_ && mainShown_) {
-            MainWindowTurn();
-        } else {
-            ended_ = true;
-        }
+        RunDueTimers();
+        TakeTurn();
     }
 }
 
-void TerminalShell::HideMainWindow() { mainShown_ = false; }
-
-void TerminalShell::ShowMainWindow()
+void TerminalShell::LoadMainView(const Career& game)
 {
-    if (!career_) {
-        LoadMainWindow();
-    }
-    mainShown_ = true;
-}
-
-void TerminalShell::OpenArrestDialog()
-{
-    arrestOpen_ = true;
-    arrestAsked_ = false;
-}
-
-void TerminalShell::CloseArrestDialog() { arrestOpen_ = false; }
-
-void TerminalShell::OpenProfileDialog()
-{
-    frmUser_.emplace(ReadProfileLines(files_));
-    previousGameLoaded_ = career_ != nullptr;
-}
-
-void TerminalShell::ArmDeferredRoll() { rollArmed_ = true; }
-
-void TerminalShell::Tell(MessageIcon /*icon*/, const std::string& text, const std::string& title)
-{
-    console_.WriteLine(paint_(title, Tone::Heading) + ": " + text);
-    if (!inputEnded_ && !console_.Acknowledge()) {
-        inputEnded_ = true;
-    }
-}
-
-bool TerminalShell::Ask(const std::string& text, const std::string& title)
-{
-    console_.WriteLine(paint_(title, Tone::Heading) + ": " + text);
-    while (const auto line = Read("j/n?")) {
-        if (const auto letter = AnswerLetter(*line, "jn")) {
-            return *letter == 'j';
-        }
-        console_.WriteLine(kYesOrNo);
-    }
-    return false;
-}
-
-CalendarDay TerminalShell::Today() { return today_(); }
-
-void TerminalShell::LoadMainWindow()
-{
-    career_ = std::make_unique<Career>(*this, random_, files_);
-    const CareerState& state = career_->State();
+    const CareerState& state = game.State();
     const auto changed = [this](const auto& /*value*/) { changed_ = true; };
     state.Diena.Watch(changed);
     state.Reitings.Watch(changed);
@@ -117,46 +62,86 @@ void TerminalShell::LoadMainWindow()
     state.Boss.Watch(changed);
     state.Punkti.Watch(changed);
     gameShown_ = false;
-    career_->Start();
 }
 
-void TerminalShell::UnloadMainWindow()
+// Nothing of the finished game is printed any more, so it goes here.
+void TerminalShell::UnloadMainView(std::unique_ptr<Career> /*finished*/) { }
+
+void TerminalShell::ShowMainView() { }
+
+void TerminalShell::HideMainView() { }
+
+void TerminalShell::OpenArrestQuestion(const Career& /*game*/) { arrestAsked_ = false; }
+
+void TerminalShell::CloseArrestQuestion() { }
+
+void TerminalShell::OpenProfileForm(const std::vector<std::string>& lastProfile)
 {
-    if (!career_) {
-        return;
-    }
-    if (!career_->End()) {
-        std::cerr << "tumsvaldis: " << kLeaderWriteName << ": the leader record could not be saved\n";
-    }
-    rollArmed_ = false;
-    career_.reset();
-    mainShown_ = false;
+    form_.emplace(lastProfile, decimalSeparator_);
 }
 
-void TerminalShell::RunTimers()
+void TerminalShell::CloseProfileForm() { form_.reset(); }
+
+void TerminalShell::Tell(MessageIcon /*icon*/, const std::string& text, const std::string& title)
 {
-    if (rollArmed_) {
-        rollArmed_ = false;
-        career_->DeferredRoll();
+    console_.WriteLine(paint_(title, Tone::Heading) + ": " + text);
+    if (!inputEnded_ && !console_.Acknowledge()) {
+        inputEnded_ = true;
     }
-    EndPreviousGame();
 }
 
-void TerminalShell::EndPreviousGame()
+bool TerminalShell::Ask(const std::string& text, const std::string& title)
 {
-    if (previousGameLoaded_) {
-        previousGameLoaded_ = false;
-        UnloadMainWindow();
+    console_.WriteLine(paint_(title, Tone::Heading) + ": " + text);
+    while (const auto line = Read(Tr("j/n?"))) {
+        if (const auto letter = AnswerLetter(*line, "jn")) {
+            return *letter == 'j';
+        }
+        console_.WriteLine(Tr(kYesOrNo));
+    }
+    return false;
+}
+
+CalendarDay TerminalShell::Today() { return today_(); }
+
+void TerminalShell::Schedule(SessionTimer timer) { due_.at(Slot(timer)) = true; }
+
+void TerminalShell::EndProgram() { ended_ = true; }
+
+void TerminalShell::RunDueTimers()
+{
+    for (const SessionTimer timer : kSessionTimers) {
+        if (std::exchange(due_.at(Slot(timer)), false)) {
+            session_.TimerDue(timer);
+        }
     }
 }
 
-void TerminalShell::MainWindowTurn()
+void TerminalShell::TakeTurn()
+{
+    switch (session_.Awaits()) {
+    case Awaiting::ProfileForm:
+        ProfileFormTurn();
+        break;
+    case Awaiting::ArrestQuestion:
+        ArrestQuestionTurn();
+        break;
+    case Awaiting::MainView:
+        MainViewTurn();
+        break;
+    case Awaiting::Nothing:
+        ended_ = true;
+        break;
+    }
+}
+
+void TerminalShell::MainViewTurn()
 {
     ShowChanges();
     if (const auto line = Read({})) {
         RunCommand(*line);
     } else {
-        EndOfInput();
+        session_.EndOfInput();
     }
 }
 
@@ -165,23 +150,23 @@ void TerminalShell::RunCommand(const std::string& line)
     const Command command = ParseCommand(line);
     switch (command.kind) {
     case CommandKind::SelectCrime:
-        if (command.crime == career_->State().Selected.Get()) {
-            console_.WriteLine(kAlreadySelected);
+        if (command.crime == session_.Game()->State().Selected.Get()) {
+            console_.WriteLine(Tr(kAlreadySelected));
         } else {
-            career_->SelectCrime(command.crime);
+            session_.SelectCrime(command.crime);
         }
         break;
     case CommandKind::Commit:
-        career_->CommitCrime();
+        session_.CommitCrime();
         break;
     case CommandKind::Exit:
-        ended_ = true;
+        session_.Exit();
         break;
     case CommandKind::RemoveLeader:
-        career_->RemoveLeader();
+        session_.RemoveLeader();
         break;
     case CommandKind::NewGame:
-        NewGame();
+        session_.NewGame();
         break;
     case CommandKind::About:
         Print(AboutLines());
@@ -193,57 +178,52 @@ void TerminalShell::RunCommand(const std::string& line)
         Print(CommandLines());
         break;
     case CommandKind::Unknown:
-        console_.WriteLine(kUnknownCommand);
+        console_.WriteLine(Tr(kUnknownCommand));
         break;
     }
 }
 
-void TerminalShell::NewGame()
+void TerminalShell::ArrestQuestionTurn()
 {
-    OpenProfileDialog();
-    UnloadMainWindow();
-}
-
-void TerminalShell::ArrestDialogTurn()
-{
+    const Career& game = *session_.Game();
     if (!arrestAsked_) {
         arrestAsked_ = true;
-        console_.WriteLine(career_->BribeQuestion());
-        console_.WriteLine(career_->CanPayBribe() ? "j: Jā sapiķošu, f: Fu*k off" : "f: Fu*k off");
+        console_.WriteLine(game.BribeQuestion());
+        console_.WriteLine(game.CanPayBribe() ? Tr("j: Jā sapiķošu, f: Fu*k off") : Tr("f: Fu*k off"));
     }
     const auto line = Read({});
     if (!line) {
-        EndOfInput();
+        session_.EndOfInput();
         return;
     }
     const auto letter = AnswerLetter(*line, "jf");
     if (!letter) {
-        console_.WriteLine(career_->CanPayBribe() ? kPayOrRefuse : kCannotPay);
+        console_.WriteLine(game.CanPayBribe() ? Tr(kPayOrRefuse) : Tr(kCannotPay));
     } else if (*letter == 'f') {
-        career_->RefuseBribe();
-    } else if (career_->CanPayBribe()) {
-        career_->PayBribe();
+        session_.RefuseBribe();
+    } else if (game.CanPayBribe()) {
+        session_.PayBribe();
     } else {
-        console_.WriteLine(kCannotPay);
+        console_.WriteLine(Tr(kCannotPay));
     }
 }
 
-void TerminalShell::ProfileDialogTurn()
+void TerminalShell::ProfileFormTurn()
 {
-    console_.WriteLine(paint_(kProfileTitle, Tone::Heading));
+    console_.WriteLine(paint_(Tr(kProfileTitle), Tone::Heading));
     for (const ProfileBox box : kProfileBoxes) {
         if (!FillBox(box)) {
-            EndOfInput();
+            session_.EndOfInput();
             return;
         }
     }
-    SaveProfile();
+    session_.StartNextGame(form_->Filled());
 }
 
 bool TerminalShell::FillBox(ProfileBox box)
 {
     while (true) {
-        const std::string& offered = frmUser_->Text(box);
+        const std::string& offered = form_->Text(box);
         std::string question(BoxLabel(box));
         if (!offered.empty()) {
             question.insert(question.size() - 1, " [" + offered + "]");
@@ -252,46 +232,29 @@ bool TerminalShell::FillBox(ProfileBox box)
         if (!line) {
             return false;
         }
-        switch (frmUser_->Enter(box, *line)) {
-        case ProfileForm::Answer::Taken:
+        const ProfileForm::Answer answer = form_->Enter(box, *line);
+        if (!answer.refused.empty()) {
+            console_.WriteLine(RefusalNote(answer.refused));
+        }
+        switch (answer.outcome) {
+        case ProfileForm::Outcome::Taken:
             return true;
-        case ProfileForm::Answer::NotDigits:
-            console_.WriteLine(kDigitsOnly);
+        case ProfileForm::Outcome::NotANumber:
+            console_.WriteLine(Tr(kDigitsOnly));
             break;
-        case ProfileForm::Answer::Empty:
-            console_.WriteLine(kFillIn);
+        case ProfileForm::Outcome::Empty:
+            console_.WriteLine(Tr(kFillIn));
             break;
-        case ProfileForm::Answer::NotStorable:
-            console_.WriteLine(kNotStorable);
+        case ProfileForm::Outcome::NotStorable:
+            // The refusal note has said why.
             break;
         }
     }
 }
 
-// "&Gatavs", in the dialog's order: a fresh game shown, the profile given to it, then saved.
-void TerminalShell::SaveProfile()
-{
-    EndPreviousGame();
-    const Profile profile = frmUser_->Filled();
-    ShowMainWindow();
-    career_->TakeProfile(profile);
-    // Without the file the next game just starts with empty boxes.
-    WriteProfile(files_, profile);
-    frmUser_.reset();
-}
-
-void TerminalShell::EndOfInput()
-{
-    EndPreviousGame();
-    frmUser_.reset();
-    arrestOpen_ = false;
-    UnloadMainWindow();
-    ended_ = true;
-}
-
 void TerminalShell::ShowChanges()
 {
-    const CareerState& state = career_->State();
+    const CareerState& state = session_.Game()->State();
     if (!gameShown_) {
         gameShown_ = true;
         changed_ = true;

@@ -42,6 +42,6 @@ int main(int argc, char* argv[])
         random, files, [] { QCoreApplication::exit(0); },
         [] { return tumsvaldis::desktop::OpenHelpFile(tumsvaldis::desktop::StartDetached); });
     folder.AnswerKnocksWith([&shell] { tumsvaldis::desktop::BringToFront(shell.frmMain()); });
-    shell.ShowMainWindow();
+    shell.Start();
     return QApplication::exec();
 }

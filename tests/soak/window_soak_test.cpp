@@ -117,7 +117,7 @@ private slots:
 
     void seasonsOnEndLeaveNoWidgetAndNoMemoryBehind()
     {
-        shell_->ShowMainWindow();
+        shell_->Start();
         qsizetype firstSeasonWidgets = 0;
         long firstSeasonKiB = 0;
         long warmKiB = 0;

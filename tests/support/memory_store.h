@@ -1,6 +1,7 @@
 #pragma once
 
 #include "storage/file_store.h"
+#include "tests/support/call_log.h"
 
 #include <cctype>
 #include <map>
@@ -10,12 +11,13 @@
 namespace tumsvaldis::testing {
 
 // Files held in memory, named in lower case as a case-blind folder would match them;
-// with writesFail set every write is refused.
+// with writesFail set every write is refused. Each write is noted in the log when given one.
 class MemoryStore final : public FileStore {
 public:
     std::map<std::string, std::string> files;
     std::map<std::string, int> opens;
     bool writesFail = false;
+    Log* log = nullptr;
 
     std::unique_ptr<std::istream> OpenForReading(const std::string& name) override
     {
@@ -33,6 +35,9 @@ public:
             return false;
         }
         files[Key(name)] = bytes;
+        if (log != nullptr) {
+            log->push_back("write " + name);
+        }
         return true;
     }
 

@@ -6,6 +6,7 @@
 #include "window_test.h"
 
 #include <QAccessible>
+#include <QElapsedTimer>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -216,6 +217,24 @@ private slots:
         QTRY_VERIFY(Main() == nullptr);
         QCOMPARE(LeaderFile(), std::string("<Klicka>\r\n5\r\n"));
         QCOMPARE(run->ends, 0);
+    }
+
+    // The profile dialog's Timer1 ends the finished game 100 ms after the dialog loads: not before
+    // (a coarse timer may come 5 % early), and not long after, however busy the machine.
+    void theFinishedGameEndsAHundredMillisecondsAfterTheProfileDialogLoads()
+    {
+        QElapsedTimer sinceLoad;
+        MessageSeen seen;
+        // The dialog loads as soon as the outcome's message box is answered.
+        WinTheSeason(&seen, [&](QMessageBox*) { sinceLoad.start(); });
+        qint64 tick = -1;
+        const QObject watch;
+        connect(Main(), &QObject::destroyed, &watch, [&] { tick = sinceLoad.elapsed(); });
+
+        QTRY_VERIFY_WITH_TIMEOUT(tick >= 0, 5000);
+
+        QVERIFY2(tick >= 95, qPrintable(QString::number(tick)));
+        QVERIFY2(tick < 1000, qPrintable(QString::number(tick)));
     }
 
     void aSelectionEndingTheSeasonTellsALoser()

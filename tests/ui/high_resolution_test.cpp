@@ -50,11 +50,11 @@ class HighResolutionTest : public QObject {
     QWidget* Open(const QString& window)
     {
         if (window == QStringLiteral("frmUser")) {
-            run->shell.OpenProfileDialog();
+            run->shell.GameSession().OpenProfileDialog();
             return run->shell.frmUser();
         }
         if (window == QStringLiteral("frmMents")) {
-            run->shell.OpenArrestDialog();
+            run->shell.GameSession().OpenArrestDialog();
             return run->shell.frmMents();
         }
         if (window == QStringLiteral("frmPar")) {
@@ -71,7 +71,7 @@ private slots:
         QVERIFY2(ratio > 1.0, "run with QT_SCALE_FACTOR above 1");
         run = std::make_unique<ProgramRun>();
         run->random.Queue({50, 50});
-        run->shell.ShowMainWindow();
+        run->shell.Start();
         main = run->shell.frmMain();
         QVERIFY(QTest::qWaitForWindowExposed(main));
     }

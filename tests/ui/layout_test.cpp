@@ -36,7 +36,7 @@ private slots:
     {
         run = std::make_unique<ProgramRun>();
         run->random.Queue({50, 50});
-        run->shell.ShowMainWindow();
+        run->shell.Start();
         main = run->shell.frmMain();
     }
 

@@ -1,5 +1,6 @@
 #include "encodings/cp1257.h"
 #include "tests/support/memory_store.h"
+#include "tests/support/profile_inputs.h"
 #include "ui/artwork/artwork.h"
 #include "ui/look/look.h"
 #include "ui/windows/profile_dialog.h"
@@ -7,7 +8,6 @@
 
 #include <QApplication>
 #include <QClipboard>
-#include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -36,6 +36,19 @@ template <typename... Values> void AddRow(const char* name, const Values&... val
     (QTest::newRow(name) << ... << values);
 }
 
+QString BoxName(ProfileBox box)
+{
+    switch (box) {
+    case ProfileBox::Name:
+        return QStringLiteral("txtName");
+    case ProfileBox::Age:
+        return QStringLiteral("txtAge");
+    case ProfileBox::Nick:
+        return QStringLiteral("txtNick");
+    }
+    return {};
+}
+
 } // namespace
 
 class ProfileDialogTest : public QObject {
@@ -46,19 +59,16 @@ private:
     std::unique_ptr<ProfileDialog> dialog_;
     QStringList events_;
     std::optional<Profile> started_;
-    std::optional<std::string> fileWhenStarted_;
 
-    // Loads the dialog over the store's files and records what it asks of the shell.
+    // Loads the dialog with the profile the store's file holds and records what it asks of the
+    // shell.
     void Load(const QWidget* owner = nullptr)
     {
-        dialog_ = std::make_unique<ProfileDialog>(store_, owner);
+        dialog_ = std::make_unique<ProfileDialog>(ReadProfileLines(store_), owner);
         ProfileDialog* dialog = dialog_.get();
-        connect(dialog, &ProfileDialog::previousGameEnds, this, [this] { events_ << "previousGameEnds"; });
         connect(dialog, &ProfileDialog::newGameStarts, this, [this](const Profile& profile) {
             events_ << "newGameStarts";
             started_ = profile;
-            const auto file = store_.files.find("user.dat");
-            fileWhenStarted_ = file == store_.files.end() ? std::nullopt : std::optional(file->second);
         });
         connect(dialog, &ProfileDialog::exitRequested, this, [this] { events_ << "exitRequested"; });
         connect(dialog, &ProfileDialog::unloadRequested, this, [this] { events_ << "unloadRequested"; });
@@ -75,7 +85,6 @@ private:
     QLineEdit* Box(const QString& name) const { return dialog_->findChild<QLineEdit*>(name); }
     QPushButton* Button(const QString& name) const { return dialog_->findChild<QPushButton*>(name); }
     QPushButton* Gatavs() const { return Button("cmdGo"); }
-    void WaitForTick() { QTRY_COMPARE(events_, QStringList {"previousGameEnds"}); }
 
 private slots:
     void init()
@@ -83,7 +92,6 @@ private slots:
         store_ = {};
         events_.clear();
         started_.reset();
-        fileWhenStarted_.reset();
     }
 
     void cleanup() { dialog_.reset(); }
@@ -388,37 +396,21 @@ private slots:
     void exits_data()
     {
         QTest::addColumn<Exit>("exit");
-        QTest::addColumn<bool>("afterTick");
         QTest::addColumn<QStringList>("events");
-        QTest::addColumn<bool>("writes");
-        const QStringList gatavs {"newGameStarts", "unloadRequested"};
-        const QStringList x {"exitRequested"};
-        const QStringList closeBox {"unloadRequested"};
-        const QStringList ended {"previousGameEnds"};
-        AddRow("Gatavs before the tick", Exit::Gatavs, false, ended + gatavs, true);
-        AddRow("Gatavs after the tick", Exit::Gatavs, true, gatavs, true);
-        AddRow("X before the tick", Exit::X, false, ended + x, false);
-        AddRow("X after the tick", Exit::X, true, x, false);
-        AddRow("close box before the tick", Exit::CloseBox, false, ended + closeBox, false);
-        AddRow("close box after the tick", Exit::CloseBox, true, closeBox, false);
+        AddRow("Gatavs", Exit::Gatavs, QStringList {"newGameStarts"});
+        AddRow("X", Exit::X, QStringList {"exitRequested"});
+        AddRow("close box", Exit::CloseBox, QStringList {"unloadRequested"});
     }
 
+    // Each way out asks the shell once; what follows, the dialog's unload included, is the
+    // session's.
     void exits()
     {
         QFETCH(Exit, exit);
-        QFETCH(bool, afterTick);
         QFETCH(QStringList, events);
-        QFETCH(bool, writes);
-        // Saving ends the last line too, so a write shows.
-        const std::string unended = "Anna\r\n30\r\nVilks";
-        store_.files["user.dat"] = unended;
+        store_.files["user.dat"] = kCompleteFile;
         Load();
         dialog_->show();
-        if (afterTick) {
-            WaitForTick();
-            events_.clear();
-        }
-        QVERIFY(events_.isEmpty());
         switch (exit) {
         case Exit::Gatavs:
             Gatavs()->click();
@@ -431,18 +423,15 @@ private slots:
             break;
         }
         QCOMPARE(events_, events);
-        QCOMPARE(store_.files.size(), std::size_t {1});
-        QCOMPARE(store_.files.at("user.dat"), writes ? unended + "\r\n" : unended);
 
         QPointer<ProfileDialog> alive(dialog_.get());
-        QTest::qWait(250); // the 100 ms timer, had it been left running
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QCOMPARE(events_, events);
         QVERIFY(alive);
         QVERIFY(dialog_->isVisible());
     }
 
-    void gatavsSavesAfterStartingTheGame()
+    void gatavsGivesTheProfileTheBoxesHold()
     {
         store_.files["user.dat"] = "Anna\r\n30\r\nVilks\r\n";
         QVERIFY(LoadAndActivate());
@@ -454,11 +443,6 @@ private slots:
         QCOMPARE(started_->vards, "Jānis");
         QCOMPARE(started_->vecums, "25");
         QCOMPARE(started_->klicka, "Žibens");
-        QCOMPARE(fileWhenStarted_, std::optional<std::string>("Anna\r\n30\r\nVilks\r\n"));
-        QCOMPARE(store_.files.size(), std::size_t {1});
-        QCOMPARE(store_.files.at("user.dat"), kCompleteFile);
-        QCOMPARE(events_.mid(events_.indexOf("newGameStarts")),
-            (QStringList {"newGameStarts", "unloadRequested"}));
     }
 
     // A pasted line break would split the saved line, and the nickname goes on into the leader file.
@@ -471,7 +455,10 @@ private slots:
         QCOMPARE(Box("txtName")->text(), "Jānis");
         QCOMPARE(Box("txtNick")->text(), "Žibens");
         Gatavs()->click();
-        QCOMPARE(store_.files.at("user.dat"), kCompleteFile);
+        QVERIFY(started_.has_value());
+        QCOMPARE(started_->vards, "Jānis");
+        QCOMPARE(started_->vecums, "25");
+        QCOMPARE(started_->klicka, "Žibens");
     }
 
     // The files are Windows-1257: a letter outside it would be saved as "?" and come back so.
@@ -533,6 +520,33 @@ private slots:
         }
     }
 
+    // The same table runs against the shared rules and through the terminal program.
+    void pastedInputsKeepWhatEveryFrontEndKeeps_data()
+    {
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<QString>("pasted");
+        QTest::addColumn<QString>("kept");
+        for (const testing::ProfileInput& input : testing::kProfileInputs) {
+            AddRow(input.name, BoxName(input.box), QString::fromStdString(input.text),
+                QString::fromStdString(input.kept));
+        }
+    }
+
+    void pastedInputsKeepWhatEveryFrontEndKeeps()
+    {
+        QFETCH(QString, box);
+        QFETCH(QString, pasted);
+        QFETCH(QString, kept);
+        QVERIFY(LoadAndActivate());
+        QLineEdit* edit = Box(box);
+        edit->setFocus();
+        QGuiApplication::clipboard()->setText(pasted);
+
+        edit->paste();
+
+        QCOMPARE(edit->text(), kept);
+    }
+
     void theSavedNameIsTheNameShown()
     {
         QVERIFY(LoadAndActivate());
@@ -545,8 +559,9 @@ private slots:
 
         Gatavs()->click();
 
-        const std::string saved = store_.files.at("user.dat");
-        QCOMPARE(QString::fromStdString(DecodeCp1257(saved.substr(0, saved.find('\r')))), shown);
+        QVERIFY(started_.has_value());
+        const std::string saved = EncodeCp1257(started_->vards);
+        QCOMPARE(QString::fromStdString(DecodeCp1257(saved)), shown);
         QCOMPARE(saved.find('?'), std::string::npos);
     }
 
@@ -561,42 +576,6 @@ private slots:
         }
         QVERIFY2(texts.contains(QStringLiteral("&Kopēt")), qPrintable(texts.join(QLatin1Char(','))));
         QVERIFY(texts.contains(QStringLiteral("&Ielīmēt")));
-    }
-
-    void failedSaveStillStartsTheGame()
-    {
-        store_.files["user.dat"] = kCompleteFile;
-        store_.writesFail = true;
-        Load();
-        Gatavs()->click();
-        QCOMPARE(events_, (QStringList {"previousGameEnds", "newGameStarts", "unloadRequested"}));
-        QCOMPARE(store_.files.at("user.dat"), kCompleteFile);
-    }
-
-    // Timer1 ends the previous game 100 ms after the load: not before (a coarse timer may come 5 %
-    // early), and not long after, however busy the machine.
-    void tickComesAHundredMillisecondsAfterTheLoad()
-    {
-        QElapsedTimer sinceLoad;
-        qint64 tick = -1;
-        sinceLoad.start();
-        Load();
-        connect(dialog_.get(), &ProfileDialog::previousGameEnds, this, [&] { tick = sinceLoad.elapsed(); });
-
-        QTRY_VERIFY_WITH_TIMEOUT(tick >= 0, 5000);
-
-        QVERIFY2(tick >= 95, qPrintable(QString::number(tick)));
-        QVERIFY2(tick < 1000, qPrintable(QString::number(tick)));
-    }
-
-    void tickComesOnce()
-    {
-        store_.files["user.dat"] = kCompleteFile;
-        Load();
-        QVERIFY(events_.isEmpty());
-        WaitForTick();
-        QTest::qWait(250);
-        QCOMPARE(events_, QStringList {"previousGameEnds"});
     }
 
     void keysDoNothing_data()
@@ -618,15 +597,12 @@ private slots:
         QFETCH(Qt::Key, key);
         store_.files["user.dat"] = kCompleteFile;
         QVERIFY(LoadAndActivate());
-        WaitForTick();
-        events_.clear();
         auto* target = dialog_->findChild<QWidget*>(control);
         target->setFocus();
         QTest::keyClick(target, key);
         QTest::qWait(250); // a pressed button would answer once its click animation ends
         QCOMPARE(events_, QStringList());
         QVERIFY(dialog_->isVisible());
-        QCOMPARE(store_.files.at("user.dat"), kCompleteFile);
     }
 
     void enterPressesFocusedGatavs_data()
@@ -643,8 +619,8 @@ private slots:
         QVERIFY(LoadAndActivate());
         Gatavs()->setFocus();
         QTest::keyClick(Gatavs(), key);
-        QTRY_VERIFY(events_.contains("unloadRequested"));
-        QCOMPARE(events_, (QStringList {"previousGameEnds", "newGameStarts", "unloadRequested"}));
+        QTRY_VERIFY(events_.contains("newGameStarts"));
+        QCOMPARE(events_, QStringList {"newGameStarts"});
     }
 };
 

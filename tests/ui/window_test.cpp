@@ -17,7 +17,7 @@ void WindowTest::NewRun() { run = std::make_unique<ProgramRun>(); }
 void WindowTest::Start(int firstRisk, int secondRisk)
 {
     run->random.Queue({firstRisk, secondRisk});
-    run->shell.ShowMainWindow();
+    run->shell.Start();
 }
 
 bool WindowTest::StartAndActivate(int firstRisk, int secondRisk)

@@ -18,16 +18,15 @@ constexpr int kFrameTop = -85;
 
 } // namespace
 
-ArrestDialog::ArrestDialog(Career& career, const QWidget* owner)
+ArrestDialog::ArrestDialog(const Career& game, const QWidget* owner)
     : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint)
-    , career_(career)
 {
     setObjectName(QStringLiteral("frmMents"));
     // The caption is never seen, but window lists and screen readers name the dialog by it.
     setWindowTitle(TrQ("Aizturēts"));
     const QString refused
-        = QString::fromStdString(PayRefusedReason(career.State().Level.Get(), career.State().Navars.Get()));
-    setAccessibleDescription(QString::fromStdString(career_.BribeQuestion()));
+        = QString::fromStdString(PayRefusedReason(game.State().Level.Get(), game.State().Navars.Get()));
+    setAccessibleDescription(QString::fromStdString(game.BribeQuestion()));
     setFixedSize(Px(4440), Px(2190));
     ShowFocusAtOnce(*this);
 
@@ -38,7 +37,7 @@ ArrestDialog::ArrestDialog(Career& career, const QWidget* owner)
     // controls inside keep their places from a frame drawn a little above the window's top.
     frame1->setGeometry(rect());
 
-    auto* lblText = new QLabel(QString::fromStdString(career_.BribeQuestion()), frame1);
+    auto* lblText = new QLabel(QString::fromStdString(game.BribeQuestion()), frame1);
     lblText->setObjectName(QStringLiteral("lblText"));
     lblText->setTextFormat(Qt::PlainText);
     lblText->setWordWrap(true);
@@ -50,14 +49,14 @@ ArrestDialog::ArrestDialog(Career& career, const QWidget* owner)
     cmdYes->setObjectName(QStringLiteral("cmdYes"));
     cmdYes->setFont(GameFont(TextSize::Normal));
     cmdYes->setGeometry(TwipsRect(360, 1560 + kFrameTop, 1695, 375));
-    cmdYes->setEnabled(career_.CanPayBribe());
-    connect(cmdYes, &QPushButton::clicked, this, [this] { career_.PayBribe(); });
+    cmdYes->setEnabled(game.CanPayBribe());
+    connect(cmdYes, &QPushButton::clicked, this, &ArrestDialog::payRequested);
 
     QPushButton* cmdNo = MakeButton(TrQ("&Fu*k off"), frame1);
     cmdNo->setObjectName(QStringLiteral("cmdNo"));
     cmdNo->setFont(GameFont(TextSize::Normal));
     cmdNo->setGeometry(TwipsRect(2400, 1560 + kFrameTop, 1695, 375));
-    connect(cmdNo, &QPushButton::clicked, this, [this] { career_.RefuseBribe(); });
+    connect(cmdNo, &QPushButton::clicked, this, &ArrestDialog::refuseRequested);
 
     // The answer the player can give has the focus; when paying is out, the player hears why.
     cmdYes->setAccessibleDescription(refused);

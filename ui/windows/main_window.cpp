@@ -142,8 +142,8 @@ template <typename Looks> void AddLabels(PicturePanel* panel, const Looks& looks
 
 } // namespace
 
-MainWindow::MainWindow(Career& career, std::function<bool()> openHelp)
-    : career_(career)
+MainWindow::MainWindow(const CareerState& state, std::function<bool()> openHelp)
+    : state_(state)
     , openHelp_(std::move(openHelp))
 {
     setObjectName(QStringLiteral("frmMain"));
@@ -159,8 +159,8 @@ MainWindow::MainWindow(Career& career, std::function<bool()> openHelp)
     BuildOfferPanel();
     BuildButtons();
     BuildTabOrder();
-    career_.State().Crimes.Watch([this](const std::vector<std::string>& crimes) { ShowCrimes(crimes); });
-    career_.State().Selected.Watch([this](int index) { ShowSelection(index); });
+    state_.Crimes.Watch([this](const std::vector<std::string>& crimes) { ShowCrimes(crimes); });
+    state_.Selected.Watch([this](int index) { ShowSelection(index); });
     BuildKeyboardAndSpeech();
 }
 
@@ -175,7 +175,7 @@ void MainWindow::BuildPlayerCard()
     picSmall_ = new PicturePanel(&PlayerCardPicture, this);
     picSmall_->setObjectName(QStringLiteral("picSmall"));
     picSmall_->move(Px(120), Px(120));
-    AddLabels(picSmall_, kPlayerCardLabels, career_.State());
+    AddLabels(picSmall_, kPlayerCardLabels, state_);
     for (const int y : {1350, 3060, 5050}) {
         picSmall_->AddLine({0, y}, {3450, y}, 2);
     }
@@ -186,7 +186,7 @@ void MainWindow::BuildOfferPanel()
     picBig_ = new PicturePanel(&OfferPanelPicture, this);
     picBig_->setObjectName(QStringLiteral("picBig"));
     picBig_->move(Px(4080), Px(120));
-    AddLabels(picBig_, kOfferPanelHeading, career_.State());
+    AddLabels(picBig_, kOfferPanelHeading, state_);
 
     optNoz_ = new QButtonGroup(this);
     for (int index = 0; index < static_cast<int>(options_.size()); ++index) {
@@ -209,12 +209,12 @@ void MainWindow::BuildOfferPanel()
         optNoz_, &QButtonGroup::idToggled, this,
         [this](int /*index*/, bool checked) {
             if (checked) {
-                career_.SelectCrime(optNoz_->checkedId());
+                emit crimeSelected(optNoz_->checkedId());
             }
         },
         Qt::QueuedConnection);
 
-    AddLabels(picBig_, kOfferPanelLabels, career_.State());
+    AddLabels(picBig_, kOfferPanelLabels, state_);
     picBig_->AddLine({0, 5610}, {6000, 5610}, 3);
     picBig_->AddLine({4320, 5910}, {6000, 5910}, 2);
     picBig_->AddLine({4320, 5920}, {4320, 7320}, 2);
@@ -246,8 +246,8 @@ void MainWindow::BuildButtons()
         button->setGeometry(look.place);
         *look.button = button;
     }
-    connect(cmdGo_, &QPushButton::clicked, this, [this] { career_.CommitCrime(); });
-    connect(cmdBest_, &QPushButton::clicked, this, [this] { career_.RemoveLeader(); });
+    connect(cmdGo_, &QPushButton::clicked, this, &MainWindow::commitRequested);
+    connect(cmdBest_, &QPushButton::clicked, this, &MainWindow::killerRequested);
     connect(cmdNew_, &QPushButton::clicked, this, &MainWindow::newGameRequested);
     connect(cmdExit_, &QPushButton::clicked, this, &MainWindow::exitRequested);
     connect(cmdAbout_, &QPushButton::clicked, this, &MainWindow::aboutRequested);
@@ -266,8 +266,8 @@ void MainWindow::BuildTabOrder()
 void MainWindow::BuildKeyboardAndSpeech()
 {
     new AccessKeyGuard(*this);
-    new CrimeListKeys(options_, career_.State(), this);
-    announcer_ = new BoardAnnouncer(career_.State(), this);
+    new CrimeListKeys(options_, state_, this);
+    announcer_ = new BoardAnnouncer(state_, this);
     cmdHelp_->setAccessibleDescription(TrQ("Palīgs (F1)"));
     auto* help = new QShortcut(QKeySequence(Qt::Key_F1), this);
     help->setAutoRepeat(false);

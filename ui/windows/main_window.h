@@ -1,7 +1,7 @@
 #pragma once
 
-#include "game/career.h"
 #include "game/career_rules.h"
+#include "game/career_state.h"
 
 #include <QWidget>
 
@@ -18,17 +18,23 @@ namespace tumsvaldis::ui {
 class BoardAnnouncer;
 class PicturePanel;
 
-// frmMain: the board of one game. It shows every value of the game's record and forwards the
-// player's clicks to the rules. Its own life, and its game's, is run by the window shell, which it
-// asks through signals.
+// frmMain: the board of one game. It shows every value of the game's record and passes the
+// player's clicks on through signals; the window shell answers them through the session, which
+// runs the window's life and its game's.
 class MainWindow final : public QWidget {
     Q_OBJECT
 
 public:
     // openHelp opens the help file in a viewer; false when no viewer started.
-    MainWindow(Career& career, std::function<bool()> openHelp);
+    MainWindow(const CareerState& state, std::function<bool()> openHelp);
 
 signals:
+    // A crime option 0..6 was selected.
+    void crimeSelected(int index);
+    // "&Izdarīt noziegumu!".
+    void commitRequested();
+    // "&Killer".
+    void killerRequested();
     // The close box: the game is over and the window must be unloaded.
     void unloadRequested();
     void newGameRequested();
@@ -50,7 +56,7 @@ private:
     void ShowSelection(int index);
     void OpenHelp();
 
-    Career& career_;
+    const CareerState& state_;
     std::function<bool()> openHelp_;
     PicturePanel* picSmall_ = nullptr;
     PicturePanel* picBig_ = nullptr;

@@ -1,16 +1,20 @@
 #include "ui/windows/profile_dialog.h"
 
+#include "session/box_filters.h"
+#include "session/profile_form.h"
 #include "ui/access/spoken_notice.h"
 #include "ui/look/buttons.h"
 #include "ui/look/labels.h"
 #include "ui/look/look.h"
-#include "ui/windows/box_filters.h"
+#include "ui/look/texts.h"
 
 #include <QCloseEvent>
 #include <QFocusEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QPushButton>
+#include <QTimer>
 #include <QToolTip>
 
 #include <algorithm>
@@ -19,11 +23,6 @@
 namespace tumsvaldis::ui {
 
 namespace {
-
-constexpr int kNameLength = 10;
-constexpr int kAgeLength = 3;
-constexpr int kNickLength = 10;
-constexpr int kTimer1Interval = 100; // milliseconds
 
 // Selects a box's whole text when the focus moves into it. A click places the cursor after the
 // focus has arrived, so then the selection waits until the click is done. The focus coming back
@@ -50,12 +49,12 @@ protected:
 };
 
 QLineEdit* AddBox(
-    QWidget* window, const QString& name, const QString& accessibleName, int maxLength, const QRect& rect)
+    QWidget* window, const QString& name, const QString& accessibleName, ProfileBox kind, const QRect& rect)
 {
     auto* box = new QLineEdit(window);
     box->setObjectName(name);
     box->setAccessibleName(accessibleName);
-    box->setMaxLength(maxLength);
+    box->setMaxLength(static_cast<int>(BoxLength(kind)));
     box->setFont(GameFont(TextSize::Normal));
     box->setGeometry(rect);
     box->installEventFilter(new SelectAllOnFocus(box));
@@ -87,40 +86,40 @@ void Rewrite(QLineEdit* box, const QString& filtered)
     }
 }
 
+// The caption before a box, as the terminal asks for it too.
+QString Caption(ProfileBox box) { return QString::fromStdString(BoxLabel(box)); }
+
 } // namespace
 
-ProfileDialog::ProfileDialog(FileStore& files, const QWidget* owner)
+ProfileDialog::ProfileDialog(const std::vector<std::string>& lastProfile, const QWidget* owner)
     : QWidget(nullptr, kToolWindow)
-    , files_(files)
-    , txtName_(AddBox(this, QStringLiteral("txtName"), QStringLiteral("Vārds"), kNameLength,
-          TwipsRect(1080, 240, 1815, 285)))
-    , txtAge_(AddBox(this, QStringLiteral("txtAge"), QStringLiteral("Vecums"), kAgeLength,
-          TwipsRect(1080, 600, 1815, 285)))
-    , txtNick_(AddBox(this, QStringLiteral("txtNick"), QStringLiteral("Kļička"), kNickLength,
-          TwipsRect(1080, 960, 1815, 285)))
-    , cmdGo_(AddButton(
-          this, QStringLiteral("cmdGo"), QStringLiteral("&Gatavs"), TwipsRect(240, 1440, 1935, 375)))
-    , command1_(
-          AddButton(this, QStringLiteral("Command1"), QStringLiteral("&X"), TwipsRect(2400, 1440, 495, 375)))
+    , txtName_(AddBox(
+          this, QStringLiteral("txtName"), TrQ("Vārds"), ProfileBox::Name, TwipsRect(1080, 240, 1815, 285)))
+    , txtAge_(AddBox(
+          this, QStringLiteral("txtAge"), TrQ("Vecums"), ProfileBox::Age, TwipsRect(1080, 600, 1815, 285)))
+    , txtNick_(AddBox(
+          this, QStringLiteral("txtNick"), TrQ("Kļička"), ProfileBox::Nick, TwipsRect(1080, 960, 1815, 285)))
+    , cmdGo_(AddButton(this, QStringLiteral("cmdGo"), TrQ("&Gatavs"), TwipsRect(240, 1440, 1935, 375)))
+    , command1_(AddButton(this, QStringLiteral("Command1"), TrQ("&X"), TwipsRect(2400, 1440, 495, 375)))
 {
     setObjectName(QStringLiteral("frmUser"));
-    setWindowTitle(QStringLiteral("Kriminālā subjekta informācija"));
+    setWindowTitle(TrQ("Kriminālā subjekta informācija"));
     setFixedSize(Px(3135), Px(1965));
     UseButtonFace(*this);
     ShowFocusAtOnce(*this);
 
     AddCaption(
-        this, QStringLiteral("Label1"), QStringLiteral("Vārds:"), TwipsRect(360, 240, 720, 240), txtName_);
+        this, QStringLiteral("Label1"), Caption(ProfileBox::Name), TwipsRect(360, 240, 720, 240), txtName_);
     AddCaption(
-        this, QStringLiteral("Label2"), QStringLiteral("Vecums:"), TwipsRect(240, 600, 840, 240), txtAge_);
+        this, QStringLiteral("Label2"), Caption(ProfileBox::Age), TwipsRect(240, 600, 840, 240), txtAge_);
     AddCaption(
-        this, QStringLiteral("Label3"), QStringLiteral("Kļička:"), TwipsRect(240, 960, 840, 240), txtNick_);
+        this, QStringLiteral("Label3"), Caption(ProfileBox::Nick), TwipsRect(240, 960, 840, 240), txtNick_);
     setTabOrder(txtName_, txtAge_);
     setTabOrder(txtAge_, txtNick_);
     setTabOrder(txtNick_, cmdGo_);
     setTabOrder(cmdGo_, command1_);
     cmdGo_->setEnabled(false);
-    command1_->setAccessibleDescription(QStringLiteral("Aizver spēli uzreiz, neko nesaglabājot"));
+    command1_->setAccessibleDescription(TrQ("Aizver spēli uzreiz, neko nesaglabājot"));
 
     connect(txtName_, &QLineEdit::textChanged, this, [this] { KeepStorable(txtName_); });
     connect(txtName_, &QLineEdit::textChanged, this, &ProfileDialog::ApplyReadyRule);
@@ -128,16 +127,10 @@ ProfileDialog::ProfileDialog(FileStore& files, const QWidget* owner)
     connect(txtAge_, &QLineEdit::textChanged, this, &ProfileDialog::ApplyReadyRule);
     connect(txtNick_, &QLineEdit::textChanged, this, [this] { KeepStorable(txtNick_); });
     connect(txtNick_, &QLineEdit::textChanged, this, &ProfileDialog::ApplyReadyRule);
-    connect(cmdGo_, &QPushButton::clicked, this, &ProfileDialog::SaveProfile);
-    connect(command1_, &QPushButton::clicked, this, [this] {
-        EndPreviousGame();
-        emit exitRequested();
-    });
-    connect(&timer1_, &QTimer::timeout, this, &ProfileDialog::previousGameEnds);
+    connect(cmdGo_, &QPushButton::clicked, this, [this] { emit newGameStarts(Typed()); });
+    connect(command1_, &QPushButton::clicked, this, &ProfileDialog::exitRequested);
 
-    timer1_.setSingleShot(true);
-    timer1_.start(kTimer1Interval);
-    ReadProfile();
+    FillBoxes(lastProfile);
     txtName_->setFocus();
     txtName_->selectAll();
     CentreOn(*this, owner);
@@ -145,36 +138,12 @@ ProfileDialog::ProfileDialog(FileStore& files, const QWidget* owner)
 
 void ProfileDialog::closeEvent(QCloseEvent* event)
 {
-    EndPreviousGame();
     emit unloadRequested();
     event->ignore();
 }
 
-// A single-shot timer is no longer active when it ticks, so an active Timer1 means the previous game
-// has not been ended yet.
-void ProfileDialog::EndPreviousGame()
+void ProfileDialog::FillBoxes(const std::vector<std::string>& lines)
 {
-    if (!timer1_.isActive()) {
-        return;
-    }
-    timer1_.stop();
-    emit previousGameEnds();
-}
-
-void ProfileDialog::SaveProfile()
-{
-    EndPreviousGame();
-    const Profile profile {
-        txtName_->text().toStdString(), txtAge_->text().toStdString(), txtNick_->text().toStdString()};
-    emit newGameStarts(profile);
-    // Without the file the next game just starts with empty boxes.
-    WriteProfile(files_, profile);
-    emit unloadRequested();
-}
-
-void ProfileDialog::ReadProfile()
-{
-    const std::vector<std::string> lines = ReadProfileLines(files_);
     const std::array<QLineEdit*, 3> boxes {txtName_, txtAge_, txtNick_};
     const std::size_t count = std::min(lines.size(), boxes.size());
     for (std::size_t i = 0; i < count; ++i) {
@@ -182,29 +151,35 @@ void ProfileDialog::ReadProfile()
     }
 }
 
-void ProfileDialog::FilterAge() { Rewrite(txtAge_, StandardAgeText(txtAge_->text(), QLocale::system())); }
+void ProfileDialog::FilterAge()
+{
+    const std::string separator = QLocale::system().decimalPoint().toStdString();
+    Rewrite(txtAge_, QString::fromStdString(StandardAgeText(txtAge_->text().toStdString(), separator)));
+}
 
 void ProfileDialog::KeepStorable(QLineEdit* box)
 {
-    const StorableSplit split = SplitStorable(PrintableText(box->text()));
-    if (split.refused.isEmpty()) {
-        Rewrite(box, split.kept);
+    const StorableSplit split = SplitStorable(PrintableText(box->text().toStdString()));
+    const QString kept = QString::fromStdString(split.kept);
+    if (split.refused.empty()) {
+        Rewrite(box, kept);
         return;
     }
-    const QString note = RefusalNote(split.refused);
+    const QString note = QString::fromStdString(RefusalNote(split.refused));
     QToolTip::showText(box->mapToGlobal(QPoint(0, box->height())), note, box);
     SayAloud(note);
     // The cursor stays after the letters that were kept before it.
-    const qsizetype cursor
-        = SplitStorable(PrintableText(box->text().left(box->cursorPosition()))).kept.size();
-    Rewrite(box, split.kept);
+    const std::string beforeCursor = box->text().left(box->cursorPosition()).toStdString();
+    const qsizetype cursor = QString::fromStdString(SplitStorable(PrintableText(beforeCursor)).kept).size();
+    Rewrite(box, kept);
     box->setCursorPosition(static_cast<int>(cursor));
 }
 
-void ProfileDialog::ApplyReadyRule()
+Profile ProfileDialog::Typed() const
 {
-    cmdGo_->setEnabled(
-        !txtName_->text().isEmpty() && !txtAge_->text().isEmpty() && !txtNick_->text().isEmpty());
+    return {txtName_->text().toStdString(), txtAge_->text().toStdString(), txtNick_->text().toStdString()};
 }
+
+void ProfileDialog::ApplyReadyRule() { cmdGo_->setEnabled(IsFilledIn(Typed())); }
 
 } // namespace tumsvaldis::ui

@@ -1,6 +1,5 @@
 #include "ui/windows/window_shell.h"
 
-#include "game/leader_record.h"
 #include "ui/look/look.h"
 #include "ui/windows/about_box.h"
 #include "ui/windows/arrest_dialog.h"
@@ -11,8 +10,6 @@
 
 #include <QDate>
 #include <QLocale>
-
-#include <iostream>
 
 namespace tumsvaldis::ui {
 
@@ -37,14 +34,16 @@ void ShowAndActivate(QWidget& window)
 
 WindowShell::WindowShell(
     RandomSource& random, FileStore& files, std::function<void()> endProgram, std::function<bool()> openHelp)
-    : random_(random)
-    , files_(files)
-    , endProgram_(std::move(endProgram))
+    : endProgram_(std::move(endProgram))
     , openHelp_(std::move(openHelp))
+    , session_(random, files, *this)
 {
     InstallWindowRoles();
-    timer1_.setSingleShot(true);
-    connect(&timer1_, &QTimer::timeout, this, [this] { career_->DeferredRoll(); });
+    for (const SessionTimer timer : kSessionTimers) {
+        QTimer& qtTimer = timers_.at(static_cast<std::size_t>(timer));
+        qtTimer.setSingleShot(true);
+        connect(&qtTimer, &QTimer::timeout, this, [this, timer] { session_.TimerDue(timer); });
+    }
 }
 
 WindowShell::~WindowShell()
@@ -55,39 +54,68 @@ WindowShell::~WindowShell()
     delete frmMain_;
 }
 
-void WindowShell::ShowMainWindow()
+void WindowShell::Start() { session_.Start(); }
+
+void WindowShell::OpenAbout()
 {
-    if (frmMain_ == nullptr) {
-        LoadMainWindow();
-        CentreOn(*frmMain_, nullptr);
+    if (frmPar_ == nullptr) {
+        frmPar_ = new AboutBox;
+        connect(frmPar_, &AboutBox::unloadRequested, this, &WindowShell::UnloadAboutBox);
     }
-    ShowAndActivate(*frmMain_);
+    frmPar_->raise();
+    ShowAndActivate(*frmPar_);
+    session_.AboutBoxOpened();
 }
 
-void WindowShell::HideMainWindow() { frmMain_->hide(); }
-
-void WindowShell::OpenArrestDialog()
+void WindowShell::LoadMainView(const Career& game)
 {
-    frmMents_ = new ArrestDialog(*career_, frmMain_);
+    frmMain_ = new MainWindow(game.State(), openHelp_);
+    connect(frmMain_, &MainWindow::crimeSelected, this, [this](int index) { session_.SelectCrime(index); });
+    connect(frmMain_, &MainWindow::commitRequested, this, [this] { session_.CommitCrime(); });
+    connect(frmMain_, &MainWindow::killerRequested, this, [this] { session_.RemoveLeader(); });
+    connect(frmMain_, &MainWindow::unloadRequested, this, [this] { session_.CloseMainView(); });
+    connect(frmMain_, &MainWindow::newGameRequested, this, [this] { session_.NewGame(); });
+    connect(frmMain_, &MainWindow::aboutRequested, this, &WindowShell::OpenAbout);
+    connect(frmMain_, &MainWindow::exitRequested, this, [this] { session_.Exit(); });
+    CentreOn(*frmMain_, nullptr);
+}
+
+void WindowShell::UnloadMainView(std::unique_ptr<Career> finished)
+{
+    // A selection the window queued before it went must not reach the next game.
+    frmMain_->disconnect(this);
+    // The window watches the game: the game goes with it.
+    connect(frmMain_, &QObject::destroyed, [game = finished.release()] { delete game; });
+    Unload(frmMain_);
+}
+
+void WindowShell::ShowMainView() { ShowAndActivate(*frmMain_); }
+
+void WindowShell::HideMainView() { frmMain_->hide(); }
+
+void WindowShell::OpenArrestQuestion(const Career& game)
+{
+    frmMents_ = new ArrestDialog(game, frmMain_);
+    connect(frmMents_, &ArrestDialog::payRequested, this, [this] { session_.PayBribe(); });
+    connect(frmMents_, &ArrestDialog::refuseRequested, this, [this] { session_.RefuseBribe(); });
     ShowAndActivate(*frmMents_);
 }
 
-void WindowShell::CloseArrestDialog() { Unload(frmMents_); }
+void WindowShell::CloseArrestQuestion() { Unload(frmMents_); }
 
-void WindowShell::OpenProfileDialog()
+void WindowShell::OpenProfileForm(const std::vector<std::string>& lastProfile)
 {
     if (frmUser_ == nullptr) {
-        frmUser_ = new ProfileDialog(files_, frmMain_);
-        connect(frmUser_, &ProfileDialog::previousGameEnds, this, &WindowShell::UnloadMainWindow);
-        connect(frmUser_, &ProfileDialog::newGameStarts, this, &WindowShell::StartGame);
-        connect(frmUser_, &ProfileDialog::exitRequested, this, [this] { endProgram_(); });
-        connect(frmUser_, &ProfileDialog::unloadRequested, this, &WindowShell::UnloadProfileDialog);
+        frmUser_ = new ProfileDialog(lastProfile, frmMain_);
+        connect(frmUser_, &ProfileDialog::newGameStarts, this,
+            [this](const Profile& profile) { session_.StartNextGame(profile); });
+        connect(frmUser_, &ProfileDialog::exitRequested, this, [this] { session_.Exit(); });
+        connect(frmUser_, &ProfileDialog::unloadRequested, this, [this] { session_.CloseProfileForm(); });
     }
     ShowAndActivate(*frmUser_);
 }
 
-// As soon as the event loop is idle.
-void WindowShell::ArmDeferredRoll() { timer1_.start(1); }
+void WindowShell::CloseProfileForm() { Unload(frmUser_); }
 
 void WindowShell::Tell(MessageIcon icon, const std::string& text, const std::string& title)
 {
@@ -99,16 +127,6 @@ bool WindowShell::Ask(const std::string& text, const std::string& title)
     return AskPlayer(frmMain_, QString::fromStdString(text), QString::fromStdString(title));
 }
 
-void WindowShell::OpenAbout()
-{
-    if (frmPar_ == nullptr) {
-        frmPar_ = new AboutBox;
-        connect(frmPar_, &AboutBox::unloadRequested, this, &WindowShell::UnloadAboutBox);
-    }
-    frmPar_->raise();
-    ShowAndActivate(*frmPar_);
-}
-
 CalendarDay WindowShell::Today()
 {
     const QDate today = QDate::currentDate();
@@ -117,62 +135,17 @@ CalendarDay WindowShell::Today()
         locale.dayName(today.dayOfWeek()).toStdString()};
 }
 
-void WindowShell::LoadMainWindow()
+void WindowShell::Schedule(SessionTimer timer)
 {
-    career_ = std::make_unique<Career>(*this, random_, files_);
-    frmMain_ = new MainWindow(*career_, openHelp_);
-    connect(frmMain_, &MainWindow::unloadRequested, this, &WindowShell::UnloadMainWindow);
-    connect(frmMain_, &MainWindow::newGameRequested, this, &WindowShell::NewGame);
-    connect(frmMain_, &MainWindow::aboutRequested, this, &WindowShell::OpenAbout);
-    connect(frmMain_, &MainWindow::exitRequested, this, [this] { endProgram_(); });
-    career_->Start();
+    timers_.at(static_cast<std::size_t>(timer)).start(DelayOf(timer));
 }
 
-void WindowShell::UnloadMainWindow()
-{
-    if (frmMain_ == nullptr) {
-        return;
-    }
-    if (!career_->End()) {
-        std::cerr << "tumsvaldis: " << kLeaderWriteName << ": the leader record could not be saved\n";
-    }
-    timer1_.stop();
-    // The game goes with its window, which watches it, once the event loop is back: the unload may
-    // come from inside one of the window's own handlers.
-    connect(frmMain_, &QObject::destroyed, [game = career_.release()] { delete game; });
-    Unload(frmMain_);
-    EndWhenNothingIsLoaded();
-}
-
-void WindowShell::UnloadProfileDialog()
-{
-    Unload(frmUser_);
-    EndWhenNothingIsLoaded();
-}
+void WindowShell::EndProgram() { endProgram_(); }
 
 void WindowShell::UnloadAboutBox()
 {
     Unload(frmPar_);
-    EndWhenNothingIsLoaded();
-}
-
-void WindowShell::NewGame()
-{
-    OpenProfileDialog();
-    UnloadMainWindow();
-}
-
-void WindowShell::StartGame(const Profile& profile)
-{
-    ShowMainWindow();
-    career_->TakeProfile(profile);
-}
-
-void WindowShell::EndWhenNothingIsLoaded()
-{
-    if (frmMain_ == nullptr && frmMents_ == nullptr && frmUser_ == nullptr && frmPar_ == nullptr) {
-        endProgram_();
-    }
+    session_.AboutBoxClosed();
 }
 
 } // namespace tumsvaldis::ui

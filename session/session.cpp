@@ -1,0 +1,211 @@
+#include "session.h"
+
+#include "game/leader_record.h"
+#include "texts/catalogue.h"
+#include "texts/format.h"
+
+#include <iostream>
+#include <utility>
+
+namespace tumsvaldis {
+
+namespace {
+
+std::size_t Slot(SessionTimer timer) { return static_cast<std::size_t>(timer); }
+
+} // namespace
+
+Session::Session(RandomSource& random, FileStore& files, FrontEnd& frontEnd)
+    : random_(random)
+    , files_(files)
+    , frontEnd_(frontEnd)
+{ }
+
+Session::~Session() = default;
+
+Awaiting Session::Awaits() const
+{
+    if (profileOpen_) {
+        return Awaiting::ProfileForm;
+    }
+    if (arrestOpen_) {
+        return Awaiting::ArrestQuestion;
+    }
+    return mainShown_ ? Awaiting::MainView : Awaiting::Nothing;
+}
+
+void Session::Start() { ShowMainWindow(); }
+
+void Session::SelectCrime(int index) { game_->SelectCrime(index); }
+
+void Session::CommitCrime() { game_->CommitCrime(); }
+
+void Session::RemoveLeader() { game_->RemoveLeader(); }
+
+void Session::NewGame()
+{
+    OpenProfileDialog();
+    UnloadGame();
+}
+
+void Session::Exit()
+{
+    EndPreviousGame();
+    frontEnd_.EndProgram();
+}
+
+void Session::CloseMainView() { UnloadGame(); }
+
+void Session::PayBribe() { game_->PayBribe(); }
+
+void Session::RefuseBribe() { game_->RefuseBribe(); }
+
+void Session::StartNextGame(const Profile& profile)
+{
+    EndPreviousGame();
+    ShowMainWindow();
+    game_->TakeProfile(profile);
+    // Without the file the next game just starts with empty boxes.
+    WriteProfile(files_, profile);
+    CloseForm();
+}
+
+void Session::CloseProfileForm()
+{
+    EndPreviousGame();
+    CloseForm();
+}
+
+void Session::EndOfInput()
+{
+    if (profileOpen_) {
+        CloseProfileForm();
+    }
+    // The arrest question has no close box; without input it can only go.
+    if (arrestOpen_) {
+        CloseArrestDialog();
+    }
+    CloseMainView();
+}
+
+void Session::AboutBoxOpened() { aboutOpen_ = true; }
+
+void Session::AboutBoxClosed()
+{
+    aboutOpen_ = false;
+    EndWhenNothingIsOpen();
+}
+
+void Session::TimerDue(SessionTimer timer)
+{
+    switch (timer) {
+    case SessionTimer::DeferredRoll:
+        if (Disarm(timer)) {
+            game_->DeferredRoll();
+        }
+        break;
+    case SessionTimer::PreviousGameEnd:
+        EndPreviousGame();
+        break;
+    }
+}
+
+void Session::ShowMainWindow()
+{
+    if (!game_) {
+        LoadGame();
+    }
+    mainShown_ = true;
+    frontEnd_.ShowMainView();
+}
+
+void Session::HideMainWindow()
+{
+    mainShown_ = false;
+    frontEnd_.HideMainView();
+}
+
+void Session::OpenArrestDialog()
+{
+    arrestOpen_ = true;
+    frontEnd_.OpenArrestQuestion(*game_);
+}
+
+void Session::CloseArrestDialog()
+{
+    arrestOpen_ = false;
+    frontEnd_.CloseArrestQuestion();
+}
+
+void Session::OpenProfileDialog()
+{
+    profileOpen_ = true;
+    Arm(SessionTimer::PreviousGameEnd);
+    frontEnd_.OpenProfileForm(ReadProfileLines(files_));
+}
+
+void Session::ArmDeferredRoll() { Arm(SessionTimer::DeferredRoll); }
+
+void Session::Tell(MessageIcon icon, const std::string& text, const std::string& title)
+{
+    frontEnd_.Tell(icon, text, title);
+}
+
+bool Session::Ask(const std::string& text, const std::string& title) { return frontEnd_.Ask(text, title); }
+
+CalendarDay Session::Today() { return frontEnd_.Today(); }
+
+void Session::LoadGame()
+{
+    game_ = std::make_unique<Career>(*this, random_, files_);
+    frontEnd_.LoadMainView(*game_);
+    game_->Start();
+}
+
+void Session::UnloadGame()
+{
+    if (!game_) {
+        return;
+    }
+    if (!game_->End()) {
+        std::cerr << "tumsvaldis: " << Format(Tr("Rekordu neizdevās saglabāt: {0}"), kLeaderWriteName)
+                  << '\n';
+    }
+    Disarm(SessionTimer::DeferredRoll);
+    mainShown_ = false;
+    frontEnd_.UnloadMainView(std::move(game_));
+    EndWhenNothingIsOpen();
+}
+
+// A finished game that waits for the profile form's timer ends now, and the timer finds nothing
+// left to do.
+void Session::EndPreviousGame()
+{
+    if (Disarm(SessionTimer::PreviousGameEnd)) {
+        UnloadGame();
+    }
+}
+
+void Session::CloseForm()
+{
+    profileOpen_ = false;
+    frontEnd_.CloseProfileForm();
+    EndWhenNothingIsOpen();
+}
+
+void Session::EndWhenNothingIsOpen()
+{
+    if (!game_ && !arrestOpen_ && !profileOpen_ && !aboutOpen_) {
+        frontEnd_.EndProgram();
+    }
+}
+
+void Session::Arm(SessionTimer timer)
+{
+    armed_.at(Slot(timer)) = true;
+    frontEnd_.Schedule(timer);
+}
+
+bool Session::Disarm(SessionTimer timer) { return std::exchange(armed_.at(Slot(timer)), false); }
+
+} // namespace tumsvaldis
