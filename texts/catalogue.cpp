@@ -1,6 +1,11 @@
 #include "texts/catalogue.h"
 
+#include <clocale>
+#include <cstdlib>
 #include <libintl.h>
+#include <string>
+#include <unordered_map>
+#include <utility>
 
 namespace tumsvaldis {
 
@@ -18,6 +23,30 @@ const char* Domain()
     return domain;
 }
 
+// What gettext chooses the language by: the LANGUAGE variable and the locale of the messages.
+std::string LanguageChoice()
+{
+    const char* language = std::getenv("LANGUAGE");
+    const char* messages = std::setlocale(LC_MESSAGES, nullptr);
+    std::string choice = language == nullptr ? "" : language;
+    choice += '\n';
+    choice += messages == nullptr ? "" : messages;
+    return choice;
+}
+
+// The texts looked up so far, for the language they were looked up in: a lookup costs a few
+// thousand instructions, and a move speaks and shows the same few dozen texts every time.
+struct Remembered {
+    std::string choice;
+    std::unordered_map<std::string, std::string> texts;
+};
+
+Remembered& RememberedTexts()
+{
+    static Remembered remembered;
+    return remembered;
+}
+
 } // namespace
 
 std::string Tr(std::string_view text)
@@ -26,8 +55,20 @@ std::string Tr(std::string_view text)
     if (text.empty()) {
         return {};
     }
-    const std::string key(text);
-    return dgettext(Domain(), key.c_str());
+    Remembered& remembered = RememberedTexts();
+    std::string choice = LanguageChoice();
+    if (choice != remembered.choice) {
+        remembered.texts.clear();
+        remembered.choice = std::move(choice);
+    }
+    std::string key(text);
+    const auto known = remembered.texts.find(key);
+    if (known != remembered.texts.end()) {
+        return known->second;
+    }
+    std::string translated = dgettext(Domain(), key.c_str());
+    remembered.texts.emplace(std::move(key), translated);
+    return translated;
 }
 
 void OpenCatalogue(const std::filesystem::path& folder)
@@ -35,6 +76,7 @@ void OpenCatalogue(const std::filesystem::path& folder)
     if (!folder.empty()) {
         bindtextdomain(Domain(), folder.c_str());
     }
+    RememberedTexts().texts.clear();
 }
 
 } // namespace tumsvaldis

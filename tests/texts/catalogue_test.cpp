@@ -77,6 +77,19 @@ INSTANTIATE_TEST_SUITE_P(Locales, CatalogueLookupTest,
         LookupCase {"UnknownLanguage", "C.UTF-8", "yy", kSource}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// Lookups are remembered, but never across a change of the language.
+TEST_F(LocaleTest, FollowsTheLanguageFromOneLookupToTheNext)
+{
+    ASSERT_TRUE(UseLocale("C.UTF-8", nullptr));
+    EXPECT_EQ(Tr(kSource), kSource);
+
+    setenv("LANGUAGE", "xx", 1);
+    EXPECT_EQ(Tr(kSource), kTranslation);
+
+    std::setlocale(LC_ALL, "C");
+    EXPECT_EQ(Tr(kSource), kSource);
+}
+
 class TranslatedTest : public LocaleTest {
 protected:
     void SetUp() override { ASSERT_TRUE(UseLocale("C.UTF-8", "xx")); }
