@@ -4,6 +4,7 @@
 #include "game/career.h"
 #include "game/clock_random.h"
 #include "game/seeded_random.h"
+#include "game/data_files.h"
 #include "storage/directory_store.h"
 #include "tests/support/career_position.h"
 #include "tests/support/fake_shell.h"
@@ -35,7 +36,7 @@ template <typename Random = ClockRandom> struct Game {
 
     testing::FakeShell shell;
     Random random;
-    DirectoryStore files {TUMSVALDIS_DATA_DIR};
+    DirectoryStore files {TUMSVALDIS_DATA_DIR, WrittenDataFiles()};
     Career career {shell, random, files};
 };
 

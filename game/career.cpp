@@ -43,7 +43,7 @@ void Career::TakeProfile(const Profile& profile)
     state_.Klicka.Set(profile.klicka);
 }
 
-bool Career::End() { return WriteLeaderRecord(); }
+SaveResult Career::End() { return WriteLeaderRecord(); }
 
 void Career::SelectCrime(int index) { state_.Selected.Set(index); }
 
@@ -92,9 +92,14 @@ void Career::RemoveLeader()
     }
     shell_.Tell(MessageIcon::Warning, Tr("Bijušais līderis novākts..."), Tr("Jauniņie, sarosās!"));
     ClearLeader();
+    recordChanged_ = true;
 }
 
-bool Career::WriteLeaderRecord() { return WriteLeaderFile(files_, {state_.Boss.Get(), state_.Punkti.Get()}); }
+SaveResult Career::WriteLeaderRecord()
+{
+    return WriteLeaderFile(files_, {state_.Boss.Get(), state_.Punkti.Get()},
+        recordChanged_ ? std::nullopt : std::optional(leaderFileSeen_));
+}
 
 void Career::RollOffer()
 {
@@ -134,6 +139,7 @@ void Career::EndSeason()
         shell_.Tell(MessageIcon::Information, Tr("Vecais... Tu esi labākais!"), Tr("Jauns līderis"));
         state_.Punkti.Set(std::to_string(reitings));
         state_.Boss.Set(state_.Klicka.Get());
+        recordChanged_ = true;
     } else {
         shell_.Tell(MessageIcon::Error, Tr("Nekā... Ir labāki ļautiņi par tevi!"), Tr("Lūzeris"));
     }
@@ -143,9 +149,11 @@ void Career::EndSeason()
 
 void Career::ReadLeaderRecord()
 {
-    if (const auto record = ReadLeaderFile(files_)) {
-        state_.Boss.Set(record->boss);
-        state_.Punkti.Set(record->punkti);
+    const LeaderFile file = ReadLeaderFile(files_);
+    leaderFileSeen_ = file.seen;
+    if (file.record) {
+        state_.Boss.Set(file.record->boss);
+        state_.Punkti.Set(file.record->punkti);
     } else {
         ClearLeader();
     }

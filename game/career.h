@@ -26,9 +26,10 @@ public:
     void Start();
     // The profile of the player who opened this game.
     void TakeProfile(const Profile& profile);
-    // The end of the game: saves the leader record. False when it could not be saved; the game ends
-    // all the same, and the player is not told.
-    [[nodiscard]] bool End();
+    // The end of the game: saves the leader record; the game ends all the same when it cannot be
+    // saved. A record this game did not change is saved only over the file it was read from, as it
+    // was read: a file that could not be read, or that another game has changed since, is kept.
+    [[nodiscard]] SaveResult End();
 
     // The player selects crime option 0..6; selecting the one already selected is no selection.
     void SelectCrime(int index);
@@ -55,7 +56,7 @@ private:
     void DayChanged();
     void EndSeason();
     void ReadLeaderRecord();
-    bool WriteLeaderRecord();
+    SaveResult WriteLeaderRecord();
     void ClearLeader();
     void AddDays(int days);
 
@@ -63,6 +64,8 @@ private:
     RandomSource& random_;
     FileStore& files_;
     CareerState state_;
+    FileSeen leaderFileSeen_;
+    bool recordChanged_ = false;
 };
 
 } // namespace tumsvaldis

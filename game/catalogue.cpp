@@ -41,8 +41,8 @@ private:
 
 std::vector<std::string> ReadCatalogueBlock(FileStore& files, int level)
 {
-    const std::unique_ptr<std::istream> input = files.OpenForReading(kCatalogueFile);
-    LineBuffer buffer(input.get());
+    const OpenedFile catalogue = files.OpenForReading(kCatalogueFile);
+    LineBuffer buffer(catalogue.stream.get());
     for (int skipped = 0; skipped < kLinesPerRank * (level - 1); ++skipped) {
         buffer.ReadNext();
     }

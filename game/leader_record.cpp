@@ -4,24 +4,28 @@
 
 namespace tumsvaldis {
 
-std::optional<LeaderRecord> ReadLeaderFile(FileStore& files)
+LeaderFile ReadLeaderFile(FileStore& files)
 {
-    const std::unique_ptr<std::istream> input = files.OpenForReading(kLeaderReadName);
-    if (!input) {
-        return std::nullopt;
+    OpenedFile file = files.OpenForReading(kLeaderReadName);
+    if (!file.stream) {
+        return {std::nullopt, file.seen};
     }
-    LineReader reader(*input, kLeaderBounds);
+    LineReader reader(*file.stream, kLeaderBounds);
     std::optional<std::string> boss = reader.Next();
     std::optional<std::string> punkti = reader.Next();
-    if (!boss || !punkti) {
-        return std::nullopt;
+    if (file.stream->bad()) {
+        return {std::nullopt, {FileCondition::Unreadable, {}}};
     }
-    return LeaderRecord {std::move(*boss), std::move(*punkti)};
+    if (!boss || !punkti) {
+        return {std::nullopt, file.seen};
+    }
+    return {LeaderRecord {std::move(*boss), std::move(*punkti)}, file.seen};
 }
 
-bool WriteLeaderFile(FileStore& files, const LeaderRecord& record)
+SaveResult WriteLeaderFile(
+    FileStore& files, const LeaderRecord& record, const std::optional<FileSeen>& unlessChangedSince)
 {
-    return files.Replace(kLeaderWriteName, EncodeLines({record.boss, record.punkti}));
+    return files.Replace(kLeaderWriteName, EncodeLines({record.boss, record.punkti}), unlessChangedSince);
 }
 
 } // namespace tumsvaldis

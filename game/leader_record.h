@@ -20,10 +20,17 @@ struct LeaderRecord {
     bool operator==(const LeaderRecord&) const = default;
 };
 
-// The first two lines of the leader file, or nothing when it is missing or shorter.
-std::optional<LeaderRecord> ReadLeaderFile(FileStore& files);
+struct LeaderFile {
+    // The first two lines of the file; nothing when it is missing, shorter or unreadable.
+    std::optional<LeaderRecord> record;
+    FileSeen seen;
+};
 
-// Returns false when the file could not be written; the earlier file then stays.
-bool WriteLeaderFile(FileStore& files, const LeaderRecord& record);
+LeaderFile ReadLeaderFile(FileStore& files);
+
+// Writes the record; given what was seen of the file, only while it is still as seen. On failure
+// the earlier file stays.
+SaveResult WriteLeaderFile(
+    FileStore& files, const LeaderRecord& record, const std::optional<FileSeen>& unlessChangedSince = std::nullopt);
 
 } // namespace tumsvaldis

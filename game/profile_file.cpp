@@ -7,20 +7,21 @@ namespace tumsvaldis {
 std::vector<std::string> ReadProfileLines(FileStore& files)
 {
     std::vector<std::string> lines;
-    const std::unique_ptr<std::istream> input = files.OpenForReading(kProfileReadName);
-    if (!input) {
+    const OpenedFile file = files.OpenForReading(kProfileReadName);
+    if (!file.stream) {
         return lines;
     }
-    LineReader reader(*input, kProfileBounds);
+    LineReader reader(*file.stream, kProfileBounds);
     while (std::optional<std::string> line = reader.Next()) {
         lines.push_back(std::move(*line));
     }
     return lines;
 }
 
-bool WriteProfile(FileStore& files, const Profile& profile)
+SaveResult WriteProfile(FileStore& files, const Profile& profile)
 {
-    return files.Replace(kProfileWriteName, EncodeLines({profile.vards, profile.vecums, profile.klicka}));
+    return files.Replace(
+        kProfileWriteName, EncodeLines({profile.vards, profile.vecums, profile.klicka}), std::nullopt);
 }
 
 } // namespace tumsvaldis

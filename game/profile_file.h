@@ -23,7 +23,7 @@ struct Profile {
 // file is missing or shorter.
 std::vector<std::string> ReadProfileLines(FileStore& files);
 
-// Returns false when the file could not be written; the earlier file then stays.
-bool WriteProfile(FileStore& files, const Profile& profile);
+// On failure the earlier file stays.
+SaveResult WriteProfile(FileStore& files, const Profile& profile);
 
 } // namespace tumsvaldis

@@ -1,8 +1,7 @@
 #include "session.h"
 
-#include "game/leader_record.h"
+#include "save_failure.h"
 #include "texts/catalogue.h"
-#include "texts/format.h"
 
 #include <iostream>
 #include <utility>
@@ -66,8 +65,9 @@ void Session::StartNextGame(const Profile& profile)
     ShowMainWindow();
     game_->TakeProfile(profile);
     // Without the file the next game just starts with empty boxes.
-    WriteProfile(files_, profile);
+    const SaveResult saved = WriteProfile(files_, profile);
     CloseForm();
+    ReportFailedSave(SavedFile::Profile, saved);
 }
 
 void Session::CloseProfileForm()
@@ -167,13 +167,11 @@ void Session::UnloadGame()
     if (!game_) {
         return;
     }
-    if (!game_->End()) {
-        std::cerr << "tumsvaldis: " << Format(Tr("Rekordu neizdevās saglabāt: {0}"), kLeaderWriteName)
-                  << '\n';
-    }
+    const SaveResult saved = game_->End();
     Disarm(SessionTimer::DeferredRoll);
     mainShown_ = false;
     frontEnd_.UnloadMainView(std::move(game_));
+    ReportFailedSave(SavedFile::LeaderRecord, saved);
     EndWhenNothingIsOpen();
 }
 
@@ -183,6 +181,18 @@ void Session::EndPreviousGame()
 {
     if (Disarm(SessionTimer::PreviousGameEnd)) {
         UnloadGame();
+    }
+}
+
+void Session::ReportFailedSave(SavedFile file, SaveResult result)
+{
+    if (!IsFailure(result)) {
+        return;
+    }
+    const std::string text = FailedSaveText(file, result);
+    std::cerr << "tumsvaldis: " << text << '\n';
+    if (!std::exchange(told_.at(static_cast<std::size_t>(file)), true)) {
+        frontEnd_.Tell(MessageIcon::Warning, text, Tr("Saglabāšana neizdevās"));
     }
 }
 

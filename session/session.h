@@ -5,6 +5,7 @@
 #include "game/random_source.h"
 #include "game/shell.h"
 #include "session/front_end.h"
+#include "session/save_failure.h"
 #include "session/session_timer.h"
 #include "storage/file_store.h"
 
@@ -90,6 +91,8 @@ private:
     // main view with the game.
     void UnloadGame();
     void EndPreviousGame();
+    // Says on stderr that a file could not be saved, and tells the player the first time for each file.
+    void ReportFailedSave(SavedFile file, SaveResult result);
     void CloseForm();
     void EndWhenNothingIsOpen();
     void Arm(SessionTimer timer);
@@ -105,6 +108,7 @@ private:
     bool profileOpen_ = false;
     bool aboutOpen_ = false;
     std::array<bool, kSessionTimers.size()> armed_ {};
+    std::array<bool, kSavedFiles> told_ {};
 };
 
 } // namespace tumsvaldis

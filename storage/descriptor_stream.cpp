@@ -1,6 +1,7 @@
 #include "descriptor_stream.h"
 
 #include <cerrno>
+#include <system_error>
 
 namespace tumsvaldis {
 
@@ -17,7 +18,10 @@ DescriptorBuffer::int_type DescriptorBuffer::underflow()
     do {
         count = calls_.Read(descriptor_, chunk_.data(), chunk_.size());
     } while (count < 0 && errno == EINTR);
-    if (count <= 0) {
+    if (count < 0) {
+        throw std::system_error(errno, std::generic_category(), "read");
+    }
+    if (count == 0) {
         return traits_type::eof();
     }
     setg(chunk_.data(), chunk_.data(), chunk_.data() + count);

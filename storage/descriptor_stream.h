@@ -9,7 +9,8 @@
 namespace tumsvaldis {
 
 // Reads an open file descriptor through the system calls, and closes it when destroyed.
-// An interrupted read is repeated; any other failed read ends the input there.
+// An interrupted read is repeated; any other failed read throws std::system_error, which an
+// istream reading through the buffer turns into its bad() state.
 class DescriptorBuffer final : public std::streambuf {
 public:
     DescriptorBuffer(SystemCalls& calls, int descriptor);

@@ -1,14 +1,10 @@
 #include "directory_store.h"
 
-#include "common/plain_text.h"
 #include "descriptor_stream.h"
 #include "temporary_file.h"
 
+#include <cerrno>
 #include <fcntl.h>
-#include <optional>
-#include <string_view>
-#include <system_error>
-#include <unistd.h>
 #include <utility>
 
 namespace tumsvaldis {
@@ -17,129 +13,139 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// The first name in byte order among the folder's entries that match `name` ignoring case.
-std::optional<std::string> FirstCaseBlindMatch(const fs::path& folder, const std::string& name)
+constexpr mode_t kPermissionBits = 0777;
+
+std::int64_t Nanoseconds(const struct timespec& time)
 {
-    std::optional<std::string> first;
-    std::error_code error;
-    for (fs::directory_iterator entry(folder, error), end; !error && entry != end; entry.increment(error)) {
-        std::string candidate = entry->path().filename().string();
-        // std::string compares its bytes as unsigned char, which is byte order.
-        if (EqualIgnoringAsciiCase(candidate, name) && (!first || candidate < *first)) {
-            first = std::move(candidate);
-        }
-    }
-    return first;
+    constexpr std::int64_t kPerSecond = 1'000'000'000;
+    return static_cast<std::int64_t>(time.tv_sec) * kPerSecond + time.tv_nsec;
 }
 
-bool IsOwnRegularFile(const struct stat& status)
+FileVersion VersionOf(const struct stat& status)
 {
-    return S_ISREG(status.st_mode) && status.st_uid == ::geteuid();
+    return {static_cast<std::uint64_t>(status.st_dev), static_cast<std::uint64_t>(status.st_ino),
+        static_cast<std::int64_t>(status.st_size), Nanoseconds(status.st_mtim), Nanoseconds(status.st_ctim)};
 }
 
-// Where reading and writing an entry take place.
-struct FileBehind {
-    fs::path path;
-    // A link that is not followed: there is no file to read, and a write replaces the link.
-    bool unfollowedLink = false;
-};
+bool IsRegular(const FilePlace& place) { return place.status && S_ISREG(place.status->st_mode); }
 
-FileBehind FindFileBehind(const fs::path& entry)
+bool IsReadOnly(const FilePlace& place) { return IsRegular(place) && (place.status->st_mode & S_IWUSR) == 0; }
+
+bool SameFile(const struct stat& left, const struct stat& right)
 {
-    std::error_code error;
-    if (!fs::is_symlink(fs::symlink_status(entry, error))) {
-        return {entry};
-    }
-    const fs::path target = fs::canonical(entry, error);
-    struct stat status { };
-    if (error || ::stat(target.c_str(), &status) != 0 || !IsOwnRegularFile(status)) {
-        return {entry, true};
-    }
-    return {target};
+    return left.st_dev == right.st_dev && left.st_ino == right.st_ino && left.st_uid == right.st_uid;
 }
 
-// The permission bits of the regular file at the path, if there is one there.
-std::optional<mode_t> PermissionsOf(const fs::path& path)
+// Whether the file is still as a reader saw it. A file that could not be read counts as changed,
+// since no one knows what it holds.
+bool StillAsSeen(const FilePlace& place, const FileSeen& seen)
 {
-    struct stat status { };
-    if (::lstat(path.c_str(), &status) != 0 || !S_ISREG(status.st_mode)) {
-        return std::nullopt;
+    switch (seen.condition) {
+    case FileCondition::Missing:
+        return !place.status;
+    case FileCondition::Readable:
+        return IsRegular(place) && VersionOf(*place.status) == seen.version;
+    case FileCondition::Unreadable:
+        break;
     }
-    return status.st_mode & 07777U;
+    return false;
+}
+
+SaveResult FailureOf(int error)
+{
+    switch (error) {
+    case EACCES:
+    case EPERM:
+        return SaveResult::NoPermission;
+    case EROFS:
+        return SaveResult::ReadOnlyDisk;
+    case ENOSPC:
+    case EDQUOT:
+        return SaveResult::DiskFull;
+    case EISDIR:
+        return SaveResult::FolderInPlace;
+    default:
+        return SaveResult::OtherFailure;
+    }
 }
 
 // Makes a rename in the folder last through a power cut. Some file systems refuse to flush a
 // folder; the new file is in place by then, so that is not counted as a failed write.
-void FlushFolder(SystemCalls& calls, const fs::path& folder)
+void FlushFolder(SystemCalls& calls, int folder)
 {
-    const int descriptor = calls.Open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC, 0);
+    const int descriptor = calls.Openat(folder, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC, 0);
     if (descriptor >= 0) {
         calls.Fsync(descriptor);
         calls.Close(descriptor);
     }
 }
 
-// Removes what killed writes left beside the files that the folder's links lead to.
-void RemoveLeftoversBesideLinkedFiles(SystemCalls& calls, const fs::path& folder)
-{
-    std::error_code error;
-    for (fs::directory_iterator entry(folder, error), end; !error && entry != end; entry.increment(error)) {
-        const FileBehind file = FindFileBehind(entry->path());
-        if (!file.unfollowedLink && file.path != entry->path()) {
-            RemoveLeftovers(calls, file.path.parent_path(), file.path.filename().string());
-        }
-    }
-}
+OpenedFile Unreadable() { return {{FileCondition::Unreadable, {}}, nullptr}; }
 
 } // namespace
 
-DirectoryStore::DirectoryStore(fs::path folder, SystemCalls& calls)
-    : folder_(folder.empty() ? fs::path(".") : std::move(folder))
-    , calls_(calls)
+DirectoryStore::DirectoryStore(fs::path folder, std::vector<std::string> writtenFiles, SystemCalls& calls)
+    : calls_(calls)
+    , names_(calls, std::move(folder), std::move(writtenFiles))
 {
-    RemoveLeftovers(calls_, folder_);
-    RemoveLeftoversBesideLinkedFiles(calls_, folder_);
+    for (const std::string& name : names_.WrittenFiles()) {
+        const FilePlace place = names_.Locate(name);
+        RemoveLeftovers(calls_, place.folder, place.name);
+    }
 }
 
-fs::path DirectoryStore::Resolve(const std::string& name) const
+OpenedFile DirectoryStore::OpenForReading(const std::string& name)
 {
-    if (auto match = FirstCaseBlindMatch(folder_, name)) {
-        return folder_ / *match;
+    // An entry replaced between the look and the open is looked at again.
+    constexpr int kLooks = 3;
+    for (int look = 0; look < kLooks; ++look) {
+        const FilePlace place = names_.Locate(name);
+        if (!place.status) {
+            return {};
+        }
+        if (!S_ISREG(place.status->st_mode)) {
+            return Unreadable();
+        }
+        // Not blocking, so that a FIFO put in the file's place is found out instead of waited on.
+        const int descriptor
+            = calls_.Openat(place.folder, place.name.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0);
+        if (descriptor < 0) {
+            if (errno == ENOENT || errno == ELOOP) {
+                continue;
+            }
+            return Unreadable();
+        }
+        auto stream = std::make_unique<DescriptorStream>(calls_, descriptor);
+        struct stat status { };
+        if (calls_.Fstat(descriptor, &status) != 0) {
+            return Unreadable();
+        }
+        if (S_ISREG(status.st_mode) && SameFile(status, *place.status)) {
+            return {{FileCondition::Readable, VersionOf(status)}, std::move(stream)};
+        }
     }
-    return folder_ / name;
+    return Unreadable();
 }
 
-std::unique_ptr<std::istream> DirectoryStore::OpenForReading(const std::string& name)
+SaveResult DirectoryStore::Replace(
+    const std::string& name, const std::string& bytes, const std::optional<FileSeen>& unlessChangedSince)
 {
-    const FileBehind file = FindFileBehind(Resolve(name));
-    if (file.unfollowedLink) {
-        return nullptr;
+    const FilePlace place = names_.Locate(name);
+    if (unlessChangedSince && (!StillAsSeen(place, *unlessChangedSince) || IsReadOnly(place))) {
+        return SaveResult::Kept;
     }
-    // Not blocking, so that a FIFO in the file's place is found out instead of waited on.
-    const int descriptor = calls_.Open(file.path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0);
-    if (descriptor < 0) {
-        return nullptr;
+    if (IsReadOnly(place)) {
+        return SaveResult::ReadOnlyFile;
     }
-    auto stream = std::make_unique<DescriptorStream>(calls_, descriptor);
-    struct stat status { };
-    if (calls_.Fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode)) {
-        return nullptr;
+    TemporaryFile temporary(calls_, place.folder, place.name);
+    if (IsRegular(place)) {
+        temporary.KeepPermissions(place.status->st_mode & kPermissionBits);
     }
-    return stream;
-}
-
-bool DirectoryStore::Replace(const std::string& name, const std::string& bytes)
-{
-    const fs::path target = FindFileBehind(Resolve(name)).path;
-    TemporaryFile temporary(calls_, target);
-    if (const auto permissions = PermissionsOf(target)) {
-        temporary.KeepPermissions(*permissions);
+    if (!temporary.WriteAndClose(bytes) || !temporary.RenameOntoTarget()) {
+        return FailureOf(temporary.Error());
     }
-    if (!temporary.WriteAndClose(bytes) || !temporary.RenameOnto(target)) {
-        return false;
-    }
-    FlushFolder(calls_, target.parent_path());
-    return true;
+    FlushFolder(calls_, place.folder);
+    return SaveResult::Saved;
 }
 
 } // namespace tumsvaldis

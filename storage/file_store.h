@@ -1,10 +1,58 @@
 #pragma once
 
+#include <cstdint>
 #include <istream>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace tumsvaldis {
+
+// Whether a name led to a file that could be read. Only a missing file means "no file": one that
+// is there but cannot be read is not to be taken for an empty one.
+enum class FileCondition { Missing, Unreadable, Readable };
+
+// One state of a file on disk; a write or a replacement gives the file another.
+struct FileVersion {
+    std::uint64_t device = 0;
+    std::uint64_t inode = 0;
+    std::int64_t size = 0;
+    std::int64_t modifiedNanoseconds = 0;
+    std::int64_t changedNanoseconds = 0;
+
+    bool operator==(const FileVersion&) const = default;
+};
+
+// What a reader found under a name.
+struct FileSeen {
+    FileCondition condition = FileCondition::Missing;
+    // Of a readable file only.
+    FileVersion version;
+
+    bool operator==(const FileSeen&) const = default;
+};
+
+struct OpenedFile {
+    FileSeen seen;
+    // Set when the file is readable; it closes the file when destroyed. A read that fails on the
+    // way leaves it bad().
+    std::unique_ptr<std::istream> stream;
+};
+
+// How a write ended: done, left undone on purpose, or failed, and why.
+enum class SaveResult {
+    Saved,
+    // The file was kept as it is: it changed since it was read, could not be read, or is read-only.
+    Kept,
+    ReadOnlyFile,
+    NoPermission,
+    ReadOnlyDisk,
+    DiskFull,
+    FolderInPlace,
+    OtherFailure,
+};
+
+constexpr bool IsFailure(SaveResult result) { return result != SaveResult::Saved && result != SaveResult::Kept; }
 
 // The folder that holds the game's data files. The rules reach the disk only through this, so
 // tests can hand them files held in memory, or files that fail.
@@ -12,13 +60,15 @@ class FileStore {
 public:
     virtual ~FileStore() = default;
 
-    // The named file opened for reading, or nullptr when there is no such readable file.
-    // The stream closes the file when it is destroyed.
-    virtual std::unique_ptr<std::istream> OpenForReading(const std::string& name) = 0;
+    virtual OpenedFile OpenForReading(const std::string& name) = 0;
 
-    // Replaces the named file's whole content. On failure the earlier file stays as it was and
-    // false is returned.
-    virtual bool Replace(const std::string& name, const std::string& bytes) = 0;
+    // Replaces the named file's whole content; on failure the earlier file stays as it was. A file
+    // the player made read-only is not replaced. Given what a reader saw of the file, the write
+    // goes ahead only while the file is still just as seen (missing, or the same version of a
+    // readable file) and may be written; otherwise the file is kept as it is.
+    virtual SaveResult Replace(
+        const std::string& name, const std::string& bytes, const std::optional<FileSeen>& unlessChangedSince)
+        = 0;
 };
 
 } // namespace tumsvaldis

@@ -6,7 +6,10 @@
 
 namespace tumsvaldis {
 
-int SystemCalls::Open(const char* path, int flags, mode_t mode) { return ::open(path, flags, mode); }
+int SystemCalls::Openat(int folder, const char* path, int flags, mode_t mode)
+{
+    return ::openat(folder, path, flags, mode);
+}
 
 ssize_t SystemCalls::Read(int descriptor, void* buffer, std::size_t size)
 {
@@ -22,13 +25,21 @@ int SystemCalls::Fsync(int descriptor) { return ::fsync(descriptor); }
 
 int SystemCalls::Fstat(int descriptor, struct stat* status) { return ::fstat(descriptor, status); }
 
+int SystemCalls::Fstatat(int folder, const char* path, struct stat* status, int flags)
+{
+    return ::fstatat(folder, path, status, flags);
+}
+
 int SystemCalls::Fchmod(int descriptor, mode_t mode) { return ::fchmod(descriptor, mode); }
 
 int SystemCalls::Close(int descriptor) { return ::close(descriptor); }
 
-int SystemCalls::Rename(const char* from, const char* to) { return std::rename(from, to); }
+int SystemCalls::Renameat(int fromFolder, const char* from, int toFolder, const char* to)
+{
+    return ::renameat(fromFolder, from, toFolder, to);
+}
 
-int SystemCalls::Unlink(const char* path) { return ::unlink(path); }
+int SystemCalls::Unlinkat(int folder, const char* path) { return ::unlinkat(folder, path, 0); }
 
 SystemCalls& RealSystemCalls()
 {

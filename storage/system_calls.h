@@ -18,15 +18,16 @@ public:
     SystemCalls& operator=(SystemCalls&&) = delete;
     virtual ~SystemCalls() = default;
 
-    virtual int Open(const char* path, int flags, mode_t mode);
+    virtual int Openat(int folder, const char* path, int flags, mode_t mode);
     virtual ssize_t Read(int descriptor, void* buffer, std::size_t size);
     virtual ssize_t Write(int descriptor, const void* bytes, std::size_t size);
     virtual int Fsync(int descriptor);
     virtual int Fstat(int descriptor, struct stat* status);
+    virtual int Fstatat(int folder, const char* path, struct stat* status, int flags);
     virtual int Fchmod(int descriptor, mode_t mode);
     virtual int Close(int descriptor);
-    virtual int Rename(const char* from, const char* to);
-    virtual int Unlink(const char* path);
+    virtual int Renameat(int fromFolder, const char* from, int toFolder, const char* to);
+    virtual int Unlinkat(int folder, const char* path);
 };
 
 // The calls as the system makes them.

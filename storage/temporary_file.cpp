@@ -1,28 +1,28 @@
 #include "temporary_file.h"
 
+#include "common/plain_text.h"
+
 #include <atomic>
 #include <cerrno>
 #include <charconv>
 #include <csignal>
+#include <dirent.h>
 #include <fcntl.h>
 #include <string_view>
-#include <system_error>
 #include <unistd.h>
 #include <utility>
 
 namespace tumsvaldis {
-
-namespace fs = std::filesystem;
 
 namespace {
 
 constexpr std::string_view kPrefix = ".";
 constexpr std::string_view kSuffix = ".tmp";
 
-std::string TemporaryName(const fs::path& target, unsigned count)
+std::string TemporaryName(const std::string& target, unsigned count)
 {
     std::string name(kPrefix);
-    name += target.filename().string();
+    name += target;
     name += '.';
     name += std::to_string(::getpid());
     name += '.';
@@ -71,6 +71,9 @@ bool WriteAll(SystemCalls& calls, int descriptor, const std::string& bytes)
         if (result < 0 && errno == EINTR) {
             continue;
         }
+        if (result == 0) {
+            errno = EIO;
+        }
         if (result <= 0) {
             return false;
         }
@@ -90,19 +93,25 @@ bool SyncToDisk(SystemCalls& calls, int descriptor)
 
 } // namespace
 
-TemporaryFile::TemporaryFile(SystemCalls& calls, const fs::path& target)
+TemporaryFile::TemporaryFile(SystemCalls& calls, int folder, std::string target)
     : calls_(calls)
+    , folder_(folder)
+    , target_(std::move(target))
 {
     static std::atomic<unsigned> counter {0};
     constexpr int kAttempts = 100;
     for (int attempt = 0; attempt < kAttempts && descriptor_ < 0; ++attempt) {
-        path_ = target.parent_path() / TemporaryName(target, counter++);
-        descriptor_ = calls_.Open(path_.c_str(), O_CREAT | O_EXCL | O_WRONLY | O_CLOEXEC | O_NOFOLLOW, 0666);
+        name_ = TemporaryName(target_, counter++);
+        descriptor_
+            = calls_.Openat(folder_, name_.c_str(), O_CREAT | O_EXCL | O_WRONLY | O_CLOEXEC | O_NOFOLLOW, 0666);
         if (descriptor_ < 0 && errno != EEXIST && errno != EINTR) {
             break;
         }
     }
     exists_ = descriptor_ >= 0;
+    if (!exists_) {
+        Fail();
+    }
 }
 
 TemporaryFile::~TemporaryFile()
@@ -111,8 +120,14 @@ TemporaryFile::~TemporaryFile()
         calls_.Close(descriptor_);
     }
     if (exists_) {
-        calls_.Unlink(path_.c_str());
+        calls_.Unlinkat(folder_, name_.c_str());
     }
+}
+
+bool TemporaryFile::Fail()
+{
+    error_ = errno;
+    return false;
 }
 
 void TemporaryFile::KeepPermissions(mode_t mode)
@@ -124,17 +139,23 @@ void TemporaryFile::KeepPermissions(mode_t mode)
 
 bool TemporaryFile::WriteAndClose(const std::string& bytes)
 {
-    if (descriptor_ < 0 || !WriteAll(calls_, descriptor_, bytes) || !SyncToDisk(calls_, descriptor_)) {
+    if (descriptor_ < 0) {
         return false;
     }
+    if (!WriteAll(calls_, descriptor_, bytes) || !SyncToDisk(calls_, descriptor_)) {
+        return Fail();
+    }
     // A failed close is not repeated: on Linux the descriptor is gone either way.
-    return calls_.Close(std::exchange(descriptor_, -1)) == 0;
+    return calls_.Close(std::exchange(descriptor_, -1)) == 0 || Fail();
 }
 
-bool TemporaryFile::RenameOnto(const fs::path& target)
+bool TemporaryFile::RenameOntoTarget()
 {
-    if (!exists_ || descriptor_ >= 0 || calls_.Rename(path_.c_str(), target.c_str()) != 0) {
+    if (!exists_ || descriptor_ >= 0) {
         return false;
+    }
+    if (calls_.Renameat(folder_, name_.c_str(), folder_, target_.c_str()) != 0) {
+        return Fail();
     }
     exists_ = false;
     return true;
@@ -158,17 +179,26 @@ std::optional<std::string> LeftoverTarget(const std::string& entryName)
     return std::string(rest);
 }
 
-void RemoveLeftovers(SystemCalls& calls, const fs::path& folder, const std::optional<std::string>& target)
+void RemoveLeftovers(SystemCalls& calls, int folder, const std::string& target)
 {
-    std::error_code error;
-    for (fs::directory_iterator entry(folder, error), end; !error && entry != end; entry.increment(error)) {
-        const auto made = LeftoverTarget(entry->path().filename().string());
-        std::error_code statusError;
-        if (made && (!target || *made == *target)
-            && entry->symlink_status(statusError).type() == fs::file_type::regular) {
-            calls.Unlink(entry->path().c_str());
+    const int listed = ::openat(folder, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    DIR* const entries = listed < 0 ? nullptr : ::fdopendir(listed);
+    if (entries == nullptr) {
+        if (listed >= 0) {
+            ::close(listed);
+        }
+        return;
+    }
+    while (const dirent* entry = ::readdir(entries)) {
+        const auto made = LeftoverTarget(entry->d_name);
+        struct stat status { };
+        if (made && EqualIgnoringAsciiCase(*made, target)
+            && calls.Fstatat(folder, entry->d_name, &status, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(status.st_mode)
+            && status.st_uid == ::geteuid()) {
+            calls.Unlinkat(folder, entry->d_name);
         }
     }
+    ::closedir(entries);
 }
 
 } // namespace tumsvaldis

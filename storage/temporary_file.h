@@ -2,18 +2,18 @@
 
 #include "storage/system_calls.h"
 
-#include <filesystem>
 #include <optional>
 #include <string>
 
 namespace tumsvaldis {
 
-// A new hidden file beside a target, e.g. ".Top.dat.42.0.tmp" (target, process, counter), that
-// takes the target's place by a rename once it is written through to the disk, and is removed
-// again otherwise.
+// A new hidden file beside a target in a folder, e.g. ".Top.dat.42.0.tmp" (target, process,
+// counter), that takes the target's place by a rename once it is written through to the disk, and
+// is removed again otherwise.
 class TemporaryFile {
 public:
-    TemporaryFile(SystemCalls& calls, const std::filesystem::path& target);
+    // `folder` is a descriptor of the folder, open for as long as this lives.
+    TemporaryFile(SystemCalls& calls, int folder, std::string target);
     TemporaryFile(const TemporaryFile&) = delete;
     TemporaryFile& operator=(const TemporaryFile&) = delete;
     TemporaryFile(TemporaryFile&&) = delete;
@@ -24,22 +24,29 @@ public:
     void KeepPermissions(mode_t mode);
     // Writes the bytes through to the disk and closes the file.
     bool WriteAndClose(const std::string& bytes);
-    bool RenameOnto(const std::filesystem::path& target);
+    bool RenameOntoTarget();
+    // The errno of the step that failed.
+    int Error() const { return error_; }
 
 private:
+    bool Fail();
+
     SystemCalls& calls_;
-    std::filesystem::path path_;
+    int folder_;
+    std::string target_;
+    std::string name_;
     int descriptor_ = -1;
     bool exists_ = false;
+    int error_ = 0;
 };
 
 // The target name a temporary file of a write that is no longer running was made for: its
 // process has ended. Nothing for any other name.
 std::optional<std::string> LeftoverTarget(const std::string& entryName);
 
-// Removes the regular files in the folder that are temporaries left by killed writes; with a
-// target name given, only those made for that target.
-void RemoveLeftovers(SystemCalls& calls, const std::filesystem::path& folder,
-    const std::optional<std::string>& target = std::nullopt);
+// Removes the player's own regular files in the folder that are temporaries killed writes left
+// for the target (its name matched without regard to letter case). A folder that cannot be listed
+// is left as it is.
+void RemoveLeftovers(SystemCalls& calls, int folder, const std::string& target);
 
 } // namespace tumsvaldis

@@ -20,7 +20,8 @@ LineReader::LineReader(std::istream& input, ReadBounds bounds)
     , bytesLeft_(bounds.fileBytes)
 { }
 
-// A buffer that fails to read is taken to have ended there, and so is one read to its bound.
+// A buffer read to its bound is taken to have ended there, and so is one that fails to read,
+// which also leaves the stream bad().
 Traits::int_type LineReader::TakeByte(std::streambuf& buffer)
 {
     if (bytesLeft_ == 0) {
@@ -33,11 +34,12 @@ Traits::int_type LineReader::TakeByte(std::streambuf& buffer)
         }
         return next;
     } catch (...) {
+        input_.setstate(std::ios_base::badbit);
         return Traits::eof();
     }
 }
 
-bool LineReader::NextByteIs(std::streambuf& buffer, char expected) const
+bool LineReader::NextByteIs(std::streambuf& buffer, char expected)
 {
     if (bytesLeft_ == 0) {
         return false;
@@ -45,6 +47,7 @@ bool LineReader::NextByteIs(std::streambuf& buffer, char expected) const
     try {
         return Traits::eq_int_type(buffer.sgetc(), Traits::to_int_type(expected));
     } catch (...) {
+        input_.setstate(std::ios_base::badbit);
         return false;
     }
 }

@@ -31,7 +31,7 @@ private:
     enum class LineEnd { kLineBreak, kEndOfInput, kNoLine };
 
     std::streambuf::int_type TakeByte(std::streambuf& buffer);
-    bool NextByteIs(std::streambuf& buffer, char expected) const;
+    bool NextByteIs(std::streambuf& buffer, char expected);
     LineEnd ReadLineBytes(std::streambuf& buffer, std::string& bytes);
 
     std::istream& input_;

@@ -5,6 +5,7 @@
 #include "game/seeded_random.h"
 #include "options.h"
 #include "platform/folder_lock.h"
+#include "game/data_files.h"
 #include "storage/directory_store.h"
 #include "stream_console.h"
 #include "terminal_shell.h"
@@ -58,7 +59,7 @@ int Play(const Options& options, const Charset& charset)
         return 1;
     }
     const std::unique_ptr<RandomSource> random = RandomFor(options);
-    DirectoryStore files(".");
+    DirectoryStore files(".", WrittenDataFiles());
     const std::unique_ptr<Console> console = ConsoleFor(charset);
     TerminalShell shell(
         *random, files, *console, PainterForOutput(), [&charset] { return SystemToday(charset); },

@@ -3,6 +3,7 @@
 #include "desktop/help_viewer.h"
 #include "game/clock_random.h"
 #include "platform/one_game_per_folder.h"
+#include "game/data_files.h"
 #include "storage/directory_store.h"
 #include "texts/catalogue.h"
 #include "texts/locale_folder.h"
@@ -37,7 +38,7 @@ int main(int argc, char* argv[])
     }
 
     tumsvaldis::ClockRandom random;
-    tumsvaldis::DirectoryStore files(".");
+    tumsvaldis::DirectoryStore files(".", tumsvaldis::WrittenDataFiles());
     tumsvaldis::ui::WindowShell shell(
         random, files, [] { QCoreApplication::exit(0); },
         [] { return tumsvaldis::desktop::OpenHelpFile(tumsvaldis::desktop::StartDetached); });

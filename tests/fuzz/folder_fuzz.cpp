@@ -2,6 +2,7 @@
 // data file, with writes and reads in any order. A write that succeeds is what every spelling
 // reads next; a failed one changes nothing that reads; no temporary file is ever left; and
 // nothing outside the game folder changes except the player's own file that a link leads to.
+#include "game/data_files.h"
 #include "storage/directory_store.h"
 
 #include <array>
@@ -75,11 +76,11 @@ struct Sandbox {
 
 std::optional<std::string> ReadThrough(DirectoryStore& store, const std::string& name)
 {
-    const auto input = store.OpenForReading(name);
-    if (!input) {
+    const tumsvaldis::OpenedFile file = store.OpenForReading(name);
+    if (!file.stream) {
         return std::nullopt;
     }
-    return std::string(std::istreambuf_iterator<char>(*input), {});
+    return std::string(std::istreambuf_iterator<char>(*file.stream), {});
 }
 
 std::string Bytes(const fs::path& path)
@@ -171,7 +172,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     sandbox.Reset();
 
     FuzzedDataProvider input(data, size);
-    auto store = std::make_unique<DirectoryStore>(sandbox.Game());
+    auto store = std::make_unique<DirectoryStore>(sandbox.Game(), tumsvaldis::WrittenDataFiles());
     constexpr int kMostSteps = 24;
     for (int step = 0; step < kMostSteps && input.remaining_bytes() > 0; ++step) {
         const std::string spelling
@@ -188,7 +189,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         case 2: {
             const auto before = ReadEverySpelling(*store);
             const std::string bytes = input.ConsumeRandomLengthString(64);
-            const bool written = store->Replace(spelling, bytes);
+            const bool written = store->Replace(spelling, bytes, std::nullopt) == tumsvaldis::SaveResult::Saved;
             const auto after = ReadEverySpelling(*store);
             if (written ? after != bytes : after != before) {
                 std::abort();
@@ -199,7 +200,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             ReadEverySpelling(*store);
             break;
         default:
-            store = std::make_unique<DirectoryStore>(sandbox.Game());
+            store = std::make_unique<DirectoryStore>(sandbox.Game(), tumsvaldis::WrittenDataFiles());
             break;
         }
         CheckNoTemporaries(sandbox.Game());

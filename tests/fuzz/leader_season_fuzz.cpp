@@ -39,7 +39,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::uint64_t seed = input.ConsumeIntegral<std::uint64_t>();
     testing::MemoryStore files;
     files.files["top.dat"] = input.ConsumeRemainingBytesAsString();
-    const auto record = ReadLeaderFile(files);
+    const auto record = ReadLeaderFile(files).record;
     const LeaderRecord before = record.value_or(LeaderRecord {"Rekordu nav!", "0"});
 
     testing::FakeShell shell;
@@ -65,8 +65,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         std::abort();
     }
 
-    const bool saved = career.End();
-    const auto written = ReadLeaderFile(files);
+    const bool saved = career.End() == SaveResult::Saved;
+    const auto written = ReadLeaderFile(files).record;
     if (!saved || !written || EncodeCp1257(written->boss) != EncodeCp1257(after.boss)
         || EncodeCp1257(written->punkti) != EncodeCp1257(after.punkti)) {
         std::abort();

@@ -35,32 +35,32 @@ bool HoldsLines(const std::string& bytes, std::size_t lines)
 
 void CheckLeader(testing::MemoryStore& files, const LeaderRecord& record)
 {
-    if (!WriteLeaderFile(files, record) || !HoldsLines(files.files["top.dat"], 2)) {
+    if (WriteLeaderFile(files, record) != SaveResult::Saved || !HoldsLines(files.files["top.dat"], 2)) {
         std::abort();
     }
-    const auto first = ReadLeaderFile(files);
-    if (!first || !WriteLeaderFile(files, *first)) {
+    const auto first = ReadLeaderFile(files).record;
+    if (!first || WriteLeaderFile(files, *first) != SaveResult::Saved) {
         std::abort();
     }
     const std::string bytes = files.files["top.dat"];
-    const auto second = ReadLeaderFile(files);
-    if (second != first || !WriteLeaderFile(files, *second) || files.files["top.dat"] != bytes) {
+    const auto second = ReadLeaderFile(files).record;
+    if (second != first || WriteLeaderFile(files, *second) != SaveResult::Saved || files.files["top.dat"] != bytes) {
         std::abort();
     }
 }
 
 void CheckProfile(testing::MemoryStore& files, const Profile& profile)
 {
-    if (!WriteProfile(files, profile) || !HoldsLines(files.files["user.dat"], 3)) {
+    if (WriteProfile(files, profile) != SaveResult::Saved || !HoldsLines(files.files["user.dat"], 3)) {
         std::abort();
     }
     const auto first = ReadProfileLines(files);
-    if (first.size() != 3 || !WriteProfile(files, {first[0], first[1], first[2]})) {
+    if (first.size() != 3 || WriteProfile(files, {first[0], first[1], first[2]}) != SaveResult::Saved) {
         std::abort();
     }
     const std::string bytes = files.files["user.dat"];
     const auto second = ReadProfileLines(files);
-    if (second != first || !WriteProfile(files, {second[0], second[1], second[2]})
+    if (second != first || WriteProfile(files, {second[0], second[1], second[2]}) != SaveResult::Saved
         || files.files["user.dat"] != bytes) {
         std::abort();
     }

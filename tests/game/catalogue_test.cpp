@@ -1,4 +1,5 @@
 #include "game/catalogue.h"
+#include "game/data_files.h"
 #include "storage/directory_store.h"
 #include "tests/support/memory_store.h"
 #include "tests/support/temporary_folder.h"
@@ -116,12 +117,16 @@ public:
         : buffer_(std::move(bytes))
     { }
 
-    std::unique_ptr<std::istream> OpenForReading(const std::string& /*name*/) override
+    OpenedFile OpenForReading(const std::string& /*name*/) override
     {
-        return std::make_unique<WatchedStream>(buffer_, closed_);
+        return {{FileCondition::Readable, {}}, std::make_unique<WatchedStream>(buffer_, closed_)};
     }
 
-    bool Replace(const std::string& /*name*/, const std::string& /*bytes*/) override { return false; }
+    SaveResult Replace(const std::string& /*name*/, const std::string& /*bytes*/,
+        const std::optional<FileSeen>& /*unlessChangedSince*/) override
+    {
+        return SaveResult::OtherFailure;
+    }
 
     std::streamoff BytesRead() { return buffer_.pubseekoff(0, std::ios_base::cur, std::ios_base::in); }
 
@@ -181,7 +186,7 @@ TEST_F(HugeCatalogue, IsReadOnlyUpToItsBounds)
     constexpr off_t kSize = off_t {2} * 1024 * 1024 * 1024;
     ASSERT_EQ(::truncate((folder_ / kCatalogueFile).c_str(), kSize), 0);
     CountingCalls calls;
-    DirectoryStore files(folder_, calls);
+    DirectoryStore files(folder_, WrittenDataFiles(), calls);
     // The file system's read size: the reader may take one read beyond what it keeps.
     constexpr std::size_t kOneRead = 4096;
     const std::string zeros(kCatalogueBounds.lineBytes, '\0');

@@ -1,6 +1,7 @@
 #include "encodings/cp1257.h"
 #include "encodings/utf8.h"
 #include "game/catalogue.h"
+#include "game/data_files.h"
 #include "storage/directory_store.h"
 
 #include <gtest/gtest.h>
@@ -133,7 +134,7 @@ TEST(CrimeDat, EveryRankReadsThroughTheCatalogue)
 {
     const auto lines = DecodedLines();
     ASSERT_EQ(lines.size(), 100u);
-    DirectoryStore files(TUMSVALDIS_DATA_DIR);
+    DirectoryStore files(TUMSVALDIS_DATA_DIR, WrittenDataFiles());
     for (int rank = 1; rank <= kRanks; ++rank) {
         const auto first = BlockStart(lines, rank);
         EXPECT_EQ(ReadCatalogueBlock(files, rank), std::vector<std::string>(first, first + 8))

@@ -1,3 +1,4 @@
+#include "game/data_files.h"
 #include "storage/directory_store.h"
 #include "tests/support/temporary_folder.h"
 
@@ -69,29 +70,29 @@ protected:
 
 TEST_P(DirectoryStoreLinks, ReadAndWriteTreatTheLinkAlike)
 {
-    DirectoryStore store(Game());
-    const auto input = store.OpenForReading("top.dat");
-    ASSERT_TRUE(store.Replace("Top.dat", "New\r\n9\r\n"));
+    DirectoryStore store(Game(), WrittenDataFiles());
+    const OpenedFile input = store.OpenForReading("top.dat");
+    ASSERT_EQ(store.Replace("Top.dat", "New\r\n9\r\n", std::nullopt), SaveResult::Saved);
 
     if (GetParam().followed) {
-        ASSERT_NE(input, nullptr);
-        EXPECT_EQ(std::string(std::istreambuf_iterator<char>(*input), {}), "Shared\r\n7\r\n");
+        ASSERT_NE(input.stream, nullptr);
+        EXPECT_EQ(std::string(std::istreambuf_iterator<char>(*input.stream), {}), "Shared\r\n7\r\n");
         EXPECT_TRUE(fs::is_symlink(Game() / "Top.dat"));
         EXPECT_EQ(Bytes(target_), "New\r\n9\r\n");
         for (const auto& entry : fs::directory_iterator(folder_ / "elsewhere")) {
             EXPECT_NE(entry.path().extension(), ".tmp") << entry.path();
         }
     } else {
-        EXPECT_EQ(input, nullptr);
+        EXPECT_EQ(input.seen.condition, FileCondition::Missing);
         EXPECT_FALSE(fs::is_symlink(Game() / "Top.dat"));
         EXPECT_EQ(Bytes(Game() / "Top.dat"), "New\r\n9\r\n");
         if (fs::is_regular_file(target_)) {
             EXPECT_EQ(Bytes(target_), targetBefore_);
         }
     }
-    const auto again = store.OpenForReading("TOP.DAT");
-    ASSERT_NE(again, nullptr);
-    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(*again), {}), "New\r\n9\r\n");
+    const OpenedFile again = store.OpenForReading("TOP.DAT");
+    ASSERT_NE(again.stream, nullptr);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(*again.stream), {}), "New\r\n9\r\n");
 }
 
 INSTANTIATE_TEST_SUITE_P(Targets, DirectoryStoreLinks,
@@ -126,11 +127,17 @@ TEST_F(DirectoryStoreLinkLeftovers, StartRemovesTemporariesBesideTheLinkedFile)
     const std::string otherFiles = ".other.dat." + std::to_string(kNoSuchProcess) + ".0.tmp";
     WriteRaw("elsewhere/" + leftover, "half");
     WriteRaw("elsewhere/" + otherFiles, "half");
+    // Another program's file beside the target of a link in the game folder that the game never follows.
+    WriteRaw("elsewhere/doc.txt", "a document");
+    fs::create_symlink(folder_ / "elsewhere" / "doc.txt", folder_ / "game" / "doc.txt");
+    const std::string documentLeftover = ".doc.txt." + std::to_string(kNoSuchProcess) + ".0.tmp";
+    WriteRaw("elsewhere/" + documentLeftover, "half a document");
 
-    DirectoryStore store(folder_ / "game");
+    DirectoryStore store(folder_ / "game", WrittenDataFiles());
 
     EXPECT_FALSE(fs::exists(folder_ / "elsewhere" / leftover));
     EXPECT_TRUE(fs::exists(folder_ / "elsewhere" / otherFiles));
+    EXPECT_TRUE(fs::exists(folder_ / "elsewhere" / documentLeftover));
     EXPECT_EQ(Bytes(shared), "Shared\r\n7\r\n");
 }
 

@@ -1,3 +1,4 @@
+#include "game/data_files.h"
 #include "storage/directory_store.h"
 #include "tests/support/temporary_folder.h"
 #include "unprivileged.h"
@@ -22,12 +23,19 @@ using Names = std::vector<std::string>;
 
 std::optional<std::string> ReadThrough(DirectoryStore& store, const std::string& name)
 {
-    const auto input = store.OpenForReading(name);
-    if (!input) {
+    const OpenedFile file = store.OpenForReading(name);
+    if (!file.stream) {
         return std::nullopt;
     }
-    return std::string(std::istreambuf_iterator<char>(*input), std::istreambuf_iterator<char>());
+    return std::string(std::istreambuf_iterator<char>(*file.stream), std::istreambuf_iterator<char>());
 }
+
+FileCondition ConditionOf(DirectoryStore& store, const std::string& name)
+{
+    return store.OpenForReading(name).seen.condition;
+}
+
+bool Written(SaveResult result) { return result == SaveResult::Saved; }
 
 // The number of a process that has ended.
 pid_t EndedProcess()
@@ -52,13 +60,19 @@ void PrintTo(const ResolveCase& testCase, std::ostream* out) { *out << testCase.
 class DirectoryStoreResolve : public testing::TemporaryFolder,
                               public ::testing::WithParamInterface<ResolveCase> { };
 
-TEST_P(DirectoryStoreResolve, FindsTheMatchingEntry)
+TEST_P(DirectoryStoreResolve, WritesTheMatchingEntry)
 {
     for (const std::string& entry : GetParam().entries) {
         WriteRaw(entry, entry);
     }
-    DirectoryStore store(folder_);
-    EXPECT_EQ(store.Resolve(GetParam().asked), folder_ / GetParam().resolved);
+    DirectoryStore store(folder_, WrittenDataFiles());
+    ASSERT_TRUE(Written(store.Replace(GetParam().asked, "new", std::nullopt)));
+    EXPECT_EQ(ReadRaw(GetParam().resolved), "new");
+    for (const std::string& entry : GetParam().entries) {
+        if (entry != GetParam().resolved) {
+            EXPECT_EQ(ReadRaw(entry), entry);
+        }
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Names, DirectoryStoreResolve,
@@ -68,7 +82,7 @@ INSTANTIATE_TEST_SUITE_P(Names, DirectoryStoreResolve,
         ResolveCase {"FirstInByteOrderWhateverIsAsked", {"top.dat", "Top.dat"}, "top.dat", "Top.dat"},
         ResolveCase {"FirstInByteOrder", {"top.DAT", "TOP.DAT"}, "Top.dat", "TOP.DAT"},
         ResolveCase {"NoEntry", {"user.dat"}, "Top.dat", "Top.dat"},
-        ResolveCase {"OtherLettersDiffer", {"topxdat", "top.da"}, "top.dat", "top.dat"},
+        ResolveCase {"OtherLettersDiffer", {"topxdat", "top.da"}, "top.dat", "Top.dat"},
         ResolveCase {"OnlyAsciiFolded", {"\xC3\x9Cser.dat"}, "\xC3\xBCser.dat", "\xC3\xBCser.dat"}),
     [](const auto& info) { return info.param.label; });
 
@@ -90,9 +104,9 @@ TEST_P(DirectoryStoreSpellings, TheNextReadSeesTheWrite)
     for (const std::string& entry : GetParam().entries) {
         WriteRaw(entry, "stale " + entry);
     }
-    DirectoryStore store(folder_);
+    DirectoryStore store(folder_, WrittenDataFiles());
     for (const std::string bytes : {"first", "second"}) {
-        ASSERT_TRUE(store.Replace(GetParam().written, bytes));
+        ASSERT_TRUE(Written(store.Replace(GetParam().written, bytes, std::nullopt)));
         EXPECT_EQ(ReadThrough(store, GetParam().read), bytes);
     }
     EXPECT_EQ(Entries().size(), std::max<std::size_t>(GetParam().entries.size(), 1));
@@ -111,8 +125,8 @@ using DirectoryStoreTest = testing::TemporaryFolder;
 
 TEST_F(DirectoryStoreTest, WrittenFileReadsBackUnderAnyCase)
 {
-    DirectoryStore store(folder_);
-    ASSERT_TRUE(store.Replace("Top.dat", "Ābols\r\n42\r\n"));
+    DirectoryStore store(folder_, WrittenDataFiles());
+    ASSERT_TRUE(Written(store.Replace("Top.dat", "Ābols\r\n42\r\n", std::nullopt)));
     EXPECT_EQ(Entries(), Names {"Top.dat"});
     EXPECT_EQ(ReadThrough(store, "top.dat"), "Ābols\r\n42\r\n");
 }
@@ -120,17 +134,17 @@ TEST_F(DirectoryStoreTest, WrittenFileReadsBackUnderAnyCase)
 TEST_F(DirectoryStoreTest, ReplacesADifferentlySpeltFileInPlace)
 {
     WriteRaw("top.dat", "old");
-    DirectoryStore store(folder_);
-    ASSERT_TRUE(store.Replace("Top.dat", "new"));
+    DirectoryStore store(folder_, WrittenDataFiles());
+    ASSERT_TRUE(Written(store.Replace("Top.dat", "new", std::nullopt)));
     EXPECT_EQ(Entries(), Names {"top.dat"});
     EXPECT_EQ(ReadRaw("top.dat"), "new");
 }
 
 TEST_F(DirectoryStoreTest, RepeatedWritesLeaveOnlyTheTarget)
 {
-    DirectoryStore store(folder_);
+    DirectoryStore store(folder_, WrittenDataFiles());
     for (const std::string bytes : {"first", "", "third"}) {
-        ASSERT_TRUE(store.Replace("User.dat", bytes));
+        ASSERT_TRUE(Written(store.Replace("User.dat", bytes, std::nullopt)));
         EXPECT_EQ(ReadRaw("User.dat"), bytes);
     }
     EXPECT_EQ(Entries(), Names {"User.dat"});
@@ -139,8 +153,8 @@ TEST_F(DirectoryStoreTest, RepeatedWritesLeaveOnlyTheTarget)
 TEST_F(DirectoryStoreTest, NewFileGetsPermissionsFromTheUmask)
 {
     const mode_t earlier = ::umask(022);
-    DirectoryStore store(folder_);
-    const bool written = store.Replace("Top.dat", "x");
+    DirectoryStore store(folder_, WrittenDataFiles());
+    const bool written = Written(store.Replace("Top.dat", "x", std::nullopt));
     ::umask(earlier);
     ASSERT_TRUE(written);
     const fs::perms expected
@@ -154,24 +168,24 @@ TEST_F(DirectoryStoreTest, ReplacedFileKeepsItsPermissions)
     const fs::perms shared
         = fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read | fs::perms::group_write;
     fs::permissions(folder_ / "Top.dat", shared);
-    DirectoryStore store(folder_);
-    ASSERT_TRUE(store.Replace("top.dat", "new"));
+    DirectoryStore store(folder_, WrittenDataFiles());
+    ASSERT_TRUE(Written(store.Replace("top.dat", "new", std::nullopt)));
     EXPECT_EQ(fs::status(folder_ / "Top.dat").permissions(), shared);
 }
 
 TEST_F(DirectoryStoreTest, MissingFileDoesNotOpen)
 {
-    DirectoryStore store(folder_);
-    EXPECT_EQ(store.OpenForReading("top.dat"), nullptr);
+    DirectoryStore store(folder_, WrittenDataFiles());
+    EXPECT_EQ(ConditionOf(store, "top.dat"), FileCondition::Missing);
 }
 
 TEST_F(DirectoryStoreTest, DirectoryInPlaceOfTheFile)
 {
     fs::create_directory(folder_ / "top.dat");
-    DirectoryStore store(folder_);
-    EXPECT_EQ(store.OpenForReading("top.dat"), nullptr);
-    EXPECT_EQ(store.OpenForReading("Top.dat"), nullptr);
-    EXPECT_FALSE(store.Replace("Top.dat", "record"));
+    DirectoryStore store(folder_, WrittenDataFiles());
+    EXPECT_EQ(ConditionOf(store, "top.dat"), FileCondition::Unreadable);
+    EXPECT_EQ(ConditionOf(store, "Top.dat"), FileCondition::Unreadable);
+    EXPECT_EQ(store.Replace("Top.dat", "record", std::nullopt), SaveResult::FolderInPlace);
     EXPECT_TRUE(fs::is_directory(folder_ / "top.dat"));
     EXPECT_EQ(Entries(), Names {"top.dat"});
 }
@@ -179,37 +193,37 @@ TEST_F(DirectoryStoreTest, DirectoryInPlaceOfTheFile)
 TEST_F(DirectoryStoreTest, FifoIsNotOpenedButReplaced)
 {
     ASSERT_EQ(::mkfifo((folder_ / "user.dat").c_str(), 0600), 0);
-    DirectoryStore store(folder_);
-    EXPECT_EQ(store.OpenForReading("User.dat"), nullptr);
-    ASSERT_TRUE(store.Replace("User.dat", "profile"));
+    DirectoryStore store(folder_, WrittenDataFiles());
+    EXPECT_EQ(ConditionOf(store, "User.dat"), FileCondition::Unreadable);
+    ASSERT_TRUE(Written(store.Replace("User.dat", "profile", std::nullopt)));
     EXPECT_EQ(ReadThrough(store, "user.dat"), "profile");
 }
 
 TEST_F(DirectoryStoreTest, MissingFolderFailsToWrite)
 {
-    DirectoryStore store(folder_ / "absent");
-    EXPECT_FALSE(store.Replace("Top.dat", "record"));
-    EXPECT_EQ(store.OpenForReading("Top.dat"), nullptr);
+    DirectoryStore store(folder_ / "absent", WrittenDataFiles());
+    EXPECT_FALSE(Written(store.Replace("Top.dat", "record", std::nullopt)));
+    EXPECT_EQ(ConditionOf(store, "Top.dat"), FileCondition::Missing);
     EXPECT_TRUE(Entries().empty());
 }
 
 TEST_F(DirectoryStoreTest, UnreadableFileDoesNotOpen)
 {
-    WriteRaw("top.dat", "secret");
-    fs::permissions(folder_ / "top.dat", fs::perms::none);
     EXPECT_TRUE(HoldsForAnUnprivilegedUser(folder_.c_str(), [this] {
-        DirectoryStore store(folder_);
-        return store.OpenForReading("top.dat") == nullptr;
+        WriteRaw("top.dat", "secret");
+        fs::permissions(folder_ / "top.dat", fs::perms::none);
+        DirectoryStore store(folder_, WrittenDataFiles());
+        return ConditionOf(store, "top.dat") == FileCondition::Unreadable;
     }));
 }
 
 TEST_F(DirectoryStoreTest, ReadOnlyFolderKeepsTheOldFile)
 {
-    WriteRaw("top.dat", "old");
     EXPECT_TRUE(HoldsForAnUnprivilegedUser(folder_.c_str(), [this] {
+        WriteRaw("top.dat", "old");
         fs::permissions(folder_, fs::perms::owner_read | fs::perms::owner_exec);
-        DirectoryStore store(folder_);
-        return !store.Replace("Top.dat", "new");
+        DirectoryStore store(folder_, WrittenDataFiles());
+        return store.Replace("Top.dat", "new", std::nullopt) == SaveResult::NoPermission;
     }));
     EXPECT_EQ(ReadRaw("top.dat"), "old");
     EXPECT_EQ(Entries(), Names {"top.dat"});
@@ -226,12 +240,14 @@ TEST_F(DirectoryStoreTest, StartRemovesTemporariesOfEndedWrites)
     WriteRaw(".Top.dat." + std::to_string(::getpid()) + ".0.tmp", "this process's own");
     WriteRaw(".Top.dat.tmp", "not ours");
     WriteRaw("notes." + ended + ".1.tmp", "not ours");
+    WriteRaw(".photo.jpg." + ended + ".7.tmp", "another program's");
     fs::create_directory(folder_ / (".crime.dat." + ended + ".2.tmp"));
 
-    DirectoryStore store(folder_);
+    DirectoryStore store(folder_, WrittenDataFiles());
 
     Names kept {".Top.dat." + running + ".0.tmp", ".Top.dat." + std::to_string(::getpid()) + ".0.tmp",
-        ".Top.dat.tmp", ".crime.dat." + ended + ".2.tmp", "Top.dat", "notes." + ended + ".1.tmp"};
+        ".Top.dat.tmp", ".crime.dat." + ended + ".2.tmp", ".photo.jpg." + ended + ".7.tmp", "Top.dat",
+        "notes." + ended + ".1.tmp"};
     std::sort(kept.begin(), kept.end());
     EXPECT_EQ(Entries(), kept);
     EXPECT_EQ(ReadRaw("Top.dat"), "record");
@@ -255,7 +271,7 @@ TEST_F(DirectoryStoreTest, StartRemovesEveryLeftoverBesideNamesWithNumbersTooLon
         WriteRaw(".User.dat." + std::to_string(ended) + "." + std::to_string(count) + ".tmp", "half");
     }
 
-    EXPECT_NO_THROW(const DirectoryStore store(folder_));
+    EXPECT_NO_THROW(const DirectoryStore store(folder_, WrittenDataFiles()));
 
     Names kept = tooLong;
     std::sort(kept.begin(), kept.end());

@@ -1,5 +1,6 @@
 #include "game/leader_record.h"
 #include "game/profile_file.h"
+#include "game/data_files.h"
 #include "storage/directory_store.h"
 #include "tests/support/temporary_folder.h"
 
@@ -35,12 +36,12 @@ public:
 
     int OpenDescriptors() const { return open_; }
 
-    int Open(const char* path, int flags, mode_t mode) override
+    int Openat(int folder, const char* path, int flags, mode_t mode) override
     {
         if (Strikes(Call::kOpen)) {
             return -1;
         }
-        const int descriptor = SystemCalls::Open(path, flags, mode);
+        const int descriptor = SystemCalls::Openat(folder, path, flags, mode);
         open_ += descriptor >= 0 ? 1 : 0;
         return descriptor;
     }
@@ -74,9 +75,9 @@ public:
         return Strikes(Call::kClose) ? -1 : result;
     }
 
-    int Rename(const char* from, const char* to) override
+    int Renameat(int fromFolder, const char* from, int toFolder, const char* to) override
     {
-        return Strikes(Call::kRename) ? -1 : SystemCalls::Rename(from, to);
+        return Strikes(Call::kRename) ? -1 : SystemCalls::Renameat(fromFolder, from, toFolder, to);
     }
 
 private:
@@ -97,7 +98,7 @@ private:
 struct WriteFaultCase {
     std::string label;
     Fault fault;
-    bool written;
+    SaveResult result;
 };
 
 void PrintTo(const WriteFaultCase& testCase, std::ostream* out) { *out << testCase.label; }
@@ -110,16 +111,16 @@ TEST_P(WriteFaults, TheOldFileStaysWholeAndNothingStaysOpen)
     WriteRaw("Top.dat", "Vecais\r\n5\r\n");
     WriteRaw("User.dat", "Anna\r\n30\r\nAnnele\r\n");
     FaultyCalls calls(GetParam().fault);
-    DirectoryStore store(folder_, calls);
+    DirectoryStore store(folder_, WrittenDataFiles(), calls);
 
-    const bool leaderWritten = WriteLeaderFile(store, {"Jaunais", "9"});
+    const SaveResult leaderWritten = WriteLeaderFile(store, {"Jaunais", "9"});
     FaultyCalls profileCalls(GetParam().fault);
-    DirectoryStore profileStore(folder_, profileCalls);
-    const bool profileWritten = WriteProfile(profileStore, {"Ēriks", "41", "Ērglis"});
+    DirectoryStore profileStore(folder_, WrittenDataFiles(), profileCalls);
+    const SaveResult profileWritten = WriteProfile(profileStore, {"Ēriks", "41", "Ērglis"});
 
-    EXPECT_EQ(leaderWritten, GetParam().written);
-    EXPECT_EQ(profileWritten, GetParam().written);
-    const bool written = GetParam().written;
+    EXPECT_EQ(leaderWritten, GetParam().result);
+    EXPECT_EQ(profileWritten, GetParam().result);
+    const bool written = GetParam().result == SaveResult::Saved;
     EXPECT_EQ(ReadRaw("Top.dat"), written ? "Jaunais\r\n9\r\n" : "Vecais\r\n5\r\n");
     EXPECT_EQ(ReadRaw("User.dat"), written ? "\xC7riks\r\n41\r\n\xC7rglis\r\n" : "Anna\r\n30\r\nAnnele\r\n");
     EXPECT_EQ(Entries(), (std::vector<std::string> {"Top.dat", "User.dat"}));
@@ -128,18 +129,21 @@ TEST_P(WriteFaults, TheOldFileStaysWholeAndNothingStaysOpen)
 }
 
 INSTANTIATE_TEST_SUITE_P(Faults, WriteFaults,
-    ::testing::Values(WriteFaultCase {"FailedOpen", {Call::kOpen, 1, EACCES}, false},
-        WriteFaultCase {"InterruptedOpen", {Call::kOpen, 1, EINTR}, true},
-        WriteFaultCase {"FullDisk", {Call::kWrite, 1, ENOSPC}, false},
-        WriteFaultCase {"FullDiskAfterAShortWrite", {Call::kWrite, 2, ENOSPC, true}, false},
-        WriteFaultCase {"ShortWrites", {Call::kWrite, 0, 0, true}, true},
-        WriteFaultCase {"WriteOfNothing", {Call::kWrite, 1, 0}, false},
-        WriteFaultCase {"InterruptedWrite", {Call::kWrite, 1, EINTR}, true},
-        WriteFaultCase {"FailedFsync", {Call::kFsync, 1, EIO}, false},
-        WriteFaultCase {"InterruptedFsync", {Call::kFsync, 1, EINTR}, true},
-        WriteFaultCase {"FailedClose", {Call::kClose, 1, EIO}, false},
-        WriteFaultCase {"FailedRename", {Call::kRename, 1, EXDEV}, false},
-        WriteFaultCase {"FailedFolderFlush", {Call::kFsync, 2, EINVAL}, true}),
+    ::testing::Values(WriteFaultCase {"FailedOpen", {Call::kOpen, 1, EACCES}, SaveResult::NoPermission},
+        WriteFaultCase {"ReadOnlyDisk", {Call::kOpen, 1, EROFS}, SaveResult::ReadOnlyDisk},
+        WriteFaultCase {"InterruptedOpen", {Call::kOpen, 1, EINTR}, SaveResult::Saved},
+        WriteFaultCase {"FullDisk", {Call::kWrite, 1, ENOSPC}, SaveResult::DiskFull},
+        WriteFaultCase {"FullDiskAfterAShortWrite", {Call::kWrite, 2, ENOSPC, true}, SaveResult::DiskFull},
+        WriteFaultCase {"QuotaExceeded", {Call::kWrite, 1, EDQUOT}, SaveResult::DiskFull},
+        WriteFaultCase {"ShortWrites", {Call::kWrite, 0, 0, true}, SaveResult::Saved},
+        WriteFaultCase {"WriteOfNothing", {Call::kWrite, 1, 0}, SaveResult::OtherFailure},
+        WriteFaultCase {"InterruptedWrite", {Call::kWrite, 1, EINTR}, SaveResult::Saved},
+        WriteFaultCase {"FailedFsync", {Call::kFsync, 1, EIO}, SaveResult::OtherFailure},
+        WriteFaultCase {"InterruptedFsync", {Call::kFsync, 1, EINTR}, SaveResult::Saved},
+        WriteFaultCase {"FailedClose", {Call::kClose, 1, EIO}, SaveResult::OtherFailure},
+        WriteFaultCase {"FailedRename", {Call::kRename, 1, EXDEV}, SaveResult::OtherFailure},
+        WriteFaultCase {"FolderInPlace", {Call::kRename, 1, EISDIR}, SaveResult::FolderInPlace},
+        WriteFaultCase {"FailedFolderFlush", {Call::kFsync, 2, EINVAL}, SaveResult::Saved}),
     [](const auto& info) { return info.param.label; });
 
 // The real system calls, each noted with the path it was made on: a descriptor stands for the
@@ -148,9 +152,9 @@ class RecordingCalls final : public SystemCalls {
 public:
     std::vector<std::string> made;
 
-    int Open(const char* path, int flags, mode_t mode) override
+    int Openat(int folder, const char* path, int flags, mode_t mode) override
     {
-        const int descriptor = SystemCalls::Open(path, flags, mode);
+        const int descriptor = SystemCalls::Openat(folder, path, flags, mode);
         paths_[descriptor] = path;
         made.push_back(((flags & O_DIRECTORY) != 0 ? "open folder " : "open ") + std::string(path));
         return descriptor;
@@ -168,10 +172,10 @@ public:
         return SystemCalls::Close(descriptor);
     }
 
-    int Rename(const char* from, const char* to) override
+    int Renameat(int fromFolder, const char* from, int toFolder, const char* to) override
     {
         made.push_back("rename onto " + std::string(to));
-        return SystemCalls::Rename(from, to);
+        return SystemCalls::Renameat(fromFolder, from, toFolder, to);
     }
 
     // The calls made after the first of this text; none when it was not made.
@@ -193,44 +197,51 @@ TEST_F(FolderFlush, FollowsTheRename)
 {
     WriteRaw("Top.dat", "Vecais\r\n5\r\n");
     RecordingCalls calls;
-    DirectoryStore store(folder_, calls);
+    DirectoryStore store(folder_, WrittenDataFiles(), calls);
 
-    ASSERT_TRUE(WriteLeaderFile(store, {"Jaunais", "9"}));
+    ASSERT_EQ(WriteLeaderFile(store, {"Jaunais", "9"}), SaveResult::Saved);
 
-    const std::string folder = folder_.string();
-    EXPECT_EQ(calls.After("rename onto " + folder + "/Top.dat"),
-        (std::vector<std::string> {"open folder " + folder, "fsync " + folder, "close " + folder}));
+    EXPECT_EQ(calls.After("rename onto Top.dat"), (std::vector<std::string> {"open folder .", "fsync .", "close ."}));
 }
 
 struct ReadFaultCase {
     std::string label;
     Fault fault;
     std::optional<LeaderRecord> record;
+    FileCondition condition;
 };
 
 void PrintTo(const ReadFaultCase& testCase, std::ostream* out) { *out << testCase.label; }
 
-// Reading the leader record while one system call goes wrong: the game carries on with what it got.
+// Reading the leader record while one system call goes wrong: the game carries on with what it got,
+// and a file that is there but could not be read is not taken for a missing one.
 class ReadFaults : public testing::TemporaryFolder, public ::testing::WithParamInterface<ReadFaultCase> { };
 
 TEST_P(ReadFaults, GivesTheRecordOrNoneAndClosesTheFile)
 {
     WriteRaw("Top.dat", "Vecais\r\n5\r\n");
     FaultyCalls calls(GetParam().fault);
-    DirectoryStore store(folder_, calls);
+    DirectoryStore store(folder_, WrittenDataFiles(), calls);
 
-    EXPECT_EQ(ReadLeaderFile(store), GetParam().record);
+    const LeaderFile file = ReadLeaderFile(store);
+    EXPECT_EQ(file.record, GetParam().record);
+    EXPECT_EQ(file.seen.condition, GetParam().condition);
     EXPECT_EQ(calls.OpenDescriptors(), 0);
-    EXPECT_EQ(ReadLeaderFile(store), (LeaderRecord {"Vecais", "5"}));
+    EXPECT_EQ(ReadLeaderFile(store).record, (LeaderRecord {"Vecais", "5"}));
     EXPECT_EQ(calls.OpenDescriptors(), 0);
 }
 
+constexpr auto kUnreadable = FileCondition::Unreadable;
+constexpr auto kReadable = FileCondition::Readable;
+
 INSTANTIATE_TEST_SUITE_P(Faults, ReadFaults,
-    ::testing::Values(ReadFaultCase {"FailedOpen", {Call::kOpen, 1, EACCES}, std::nullopt},
-        ReadFaultCase {"FailedStatus", {Call::kFstat, 1, EIO}, std::nullopt},
-        ReadFaultCase {"FailedRead", {Call::kRead, 1, EIO}, std::nullopt},
-        ReadFaultCase {"InterruptedRead", {Call::kRead, 1, EINTR}, LeaderRecord {"Vecais", "5"}},
-        ReadFaultCase {"FailedClose", {Call::kClose, 1, EIO}, LeaderRecord {"Vecais", "5"}}),
+    ::testing::Values(ReadFaultCase {"FailedOpen", {Call::kOpen, 1, EACCES}, std::nullopt, kUnreadable},
+        ReadFaultCase {"NoDescriptorsLeft", {Call::kOpen, 1, EMFILE}, std::nullopt, kUnreadable},
+        ReadFaultCase {"RemovedBeforeTheOpen", {Call::kOpen, 1, ENOENT}, LeaderRecord {"Vecais", "5"}, kReadable},
+        ReadFaultCase {"FailedStatus", {Call::kFstat, 1, EIO}, std::nullopt, kUnreadable},
+        ReadFaultCase {"FailedRead", {Call::kRead, 1, EIO}, std::nullopt, kUnreadable},
+        ReadFaultCase {"InterruptedRead", {Call::kRead, 1, EINTR}, LeaderRecord {"Vecais", "5"}, kReadable},
+        ReadFaultCase {"FailedClose", {Call::kClose, 1, EIO}, LeaderRecord {"Vecais", "5"}, kReadable}),
     [](const auto& info) { return info.param.label; });
 
 } // namespace

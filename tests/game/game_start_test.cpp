@@ -76,7 +76,7 @@ TEST_F(CareerTest, AOneLineLeaderFileGivesNoRecordAndTheGameReadsAndWritesOnNorm
     state.Reitings.Set(10);
     EXPECT_EQ(state.Statuss.Get(), "R2 title");
 
-    ASSERT_TRUE(career.End());
+    ASSERT_EQ(career.End(), SaveResult::Saved);
     EXPECT_EQ(files.files["top.dat"], "Rekordu nav!\r\n0\r\n");
 }
 
@@ -85,7 +85,7 @@ TEST_F(CareerTest, TheRecordWrittenAtTheEndOfOneGameIsReadByTheNext)
     StartWith(40, 70);
     state.Boss.Set("Ēnu Kārlis");
     state.Punkti.Set("912");
-    EXPECT_TRUE(career.End());
+    EXPECT_EQ(career.End(), SaveResult::Saved);
 
     Career next {shell, random, files};
     random.Queue({40, 70});
@@ -103,12 +103,49 @@ TEST_F(CareerTest, AFailedLeaderWriteIsToldToTheCallerNotThePlayer)
     StartWith(40, 70);
     state.Punkti.Set("6");
     log.clear();
-    files.writesFail = true;
+    files.writesFail = SaveResult::DiskFull;
 
-    EXPECT_FALSE(career.End());
+    EXPECT_NE(career.End(), SaveResult::Saved);
 
     EXPECT_TRUE(log.empty());
     EXPECT_EQ(state.Punkti.Get(), "6");
+}
+
+// A record that is there but cannot be read is no record to the game, and is not wiped at its end.
+TEST_F(CareerTest, AnUnreadableRecordIsKeptUnlessTheGameChangesIt)
+{
+    files.files["top.dat"] = "Vecais\r\n5\r\n";
+    files.unreadable.insert("top.dat");
+    StartWith(40, 70);
+    EXPECT_EQ(state.Boss.Get(), "Rekordu nav!");
+
+    EXPECT_EQ(career.End(), SaveResult::Kept);
+    EXPECT_EQ(files.files["top.dat"], "Vecais\r\n5\r\n");
+}
+
+TEST_F(CareerTest, ARecordRemovedByThePlayerIsWrittenOverAnUnreadableOne)
+{
+    files.files["top.dat"] = "Vecais\r\n5\r\n";
+    files.unreadable.insert("top.dat");
+    StartWith(40, 70);
+    shell.answer = true;
+    career.RemoveLeader();
+    files.unreadable.clear();
+
+    EXPECT_EQ(career.End(), SaveResult::Saved);
+    EXPECT_EQ(files.files["top.dat"], "Rekordu nav!\r\n0\r\n");
+}
+
+// Two games sharing one record: the one that did not change it leaves the other's new record.
+TEST_F(CareerTest, ARecordChangedBehindTheGameIsKeptWhenTheGameDidNotChangeIt)
+{
+    files.files["top.dat"] = "Vecais\r\n5\r\n";
+    StartWith(40, 70);
+
+    files.ChangeBehindTheGame("top.dat", "Cits\r\n700\r\n");
+
+    EXPECT_EQ(career.End(), SaveResult::Kept);
+    EXPECT_EQ(files.files["top.dat"], "Cits\r\n700\r\n");
 }
 
 } // namespace

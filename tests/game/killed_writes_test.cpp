@@ -1,5 +1,6 @@
 #include "game/leader_record.h"
 #include "game/profile_file.h"
+#include "game/data_files.h"
 #include "storage/directory_store.h"
 #include "storage/text_file.h"
 #include "tests/support/temporary_folder.h"
@@ -51,7 +52,7 @@ bool IsOneWholeWrite(const std::string& bytes, std::string (*bytesOf)(long))
 
 [[noreturn]] void WriteForEver(const std::filesystem::path& folder, long first)
 {
-    DirectoryStore files(folder);
+    DirectoryStore files(folder, WrittenDataFiles());
     for (long n = first;; ++n) {
         WriteLeaderFile(files, Leader(n));
         WriteProfile(files, PlayerProfile(n));
@@ -63,9 +64,9 @@ using KilledWrites = testing::TemporaryFolder;
 TEST_F(KilledWrites, LeaveEachFileOldOrNewAndNoTemporaryAfterTheNextStart)
 {
     {
-        DirectoryStore files(folder_);
-        ASSERT_TRUE(WriteLeaderFile(files, Leader(0)));
-        ASSERT_TRUE(WriteProfile(files, PlayerProfile(0)));
+        DirectoryStore files(folder_, WrittenDataFiles());
+        ASSERT_EQ(WriteLeaderFile(files, Leader(0)), SaveResult::Saved);
+        ASSERT_EQ(WriteProfile(files, PlayerProfile(0)), SaveResult::Saved);
     }
     std::mt19937 random(20261216);
     std::uniform_int_distribution<int> moment(0, 3000);
@@ -84,7 +85,7 @@ TEST_F(KilledWrites, LeaveEachFileOldOrNewAndNoTemporaryAfterTheNextStart)
         ASSERT_TRUE(IsOneWholeWrite(ReadRaw("Top.dat"), LeaderBytes));
         ASSERT_TRUE(IsOneWholeWrite(ReadRaw("User.dat"), ProfileBytes));
         killsLeavingTemporaries += Entries().size() > 2 ? 1 : 0;
-        const DirectoryStore nextStart(folder_);
+        const DirectoryStore nextStart(folder_, WrittenDataFiles());
         ASSERT_EQ(Entries(), (std::vector<std::string> {"Top.dat", "User.dat"}));
     }
     std::cout << kKills << " writers killed, " << killsLeavingTemporaries

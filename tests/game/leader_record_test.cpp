@@ -1,4 +1,5 @@
 #include "game/leader_record.h"
+#include "game/data_files.h"
 #include "storage/directory_store.h"
 #include "tests/support/temporary_folder.h"
 
@@ -20,8 +21,8 @@ class LeaderFileRead : public testing::TemporaryFolder, public ::testing::WithPa
 TEST_P(LeaderFileRead, TakesTheFirstTwoLines)
 {
     WriteRaw("Top.dat", GetParam().bytes);
-    DirectoryStore files(folder_);
-    EXPECT_EQ(ReadLeaderFile(files), GetParam().record);
+    DirectoryStore files(folder_, WrittenDataFiles());
+    EXPECT_EQ(ReadLeaderFile(files).record, GetParam().record);
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, LeaderFileRead,
@@ -41,19 +42,19 @@ using LeaderFile = testing::TemporaryFolder;
 
 TEST_F(LeaderFile, RoundTripsLatvianLetters)
 {
-    DirectoryStore files(folder_);
+    DirectoryStore files(folder_, WrittenDataFiles());
     const LeaderRecord record {"Ģirts Ūsiņš-Žigurs", "1 250 000"};
-    ASSERT_TRUE(WriteLeaderFile(files, record));
+    ASSERT_EQ(WriteLeaderFile(files, record), SaveResult::Saved);
     EXPECT_EQ(ReadRaw("Top.dat"), "\xCCirts \xDBsi\xF2\xF0-\xDEigurs\r\n1 250 000\r\n");
-    EXPECT_EQ(ReadLeaderFile(files), record);
+    EXPECT_EQ(ReadLeaderFile(files).record, record);
 }
 
 TEST_F(LeaderFile, LineBreaksInAFieldDoNotSplitTheRecord)
 {
-    DirectoryStore files(folder_);
-    ASSERT_TRUE(WriteLeaderFile(files, {"Bo\r\nss", "1\n2\r"}));
+    DirectoryStore files(folder_, WrittenDataFiles());
+    ASSERT_EQ(WriteLeaderFile(files, {"Bo\r\nss", "1\n2\r"}), SaveResult::Saved);
     EXPECT_EQ(ReadRaw("Top.dat"), "Boss\r\n12\r\n");
-    EXPECT_EQ(ReadLeaderFile(files), (LeaderRecord {"Boss", "12"}));
+    EXPECT_EQ(ReadLeaderFile(files).record, (LeaderRecord {"Boss", "12"}));
 }
 
 } // namespace

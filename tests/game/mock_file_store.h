@@ -9,8 +9,9 @@ namespace tumsvaldis::testing {
 // For checking the exact file names the game asks for.
 class MockFileStore : public FileStore {
 public:
-    MOCK_METHOD(std::unique_ptr<std::istream>, OpenForReading, (const std::string&), (override));
-    MOCK_METHOD(bool, Replace, (const std::string&, const std::string&), (override));
+    MOCK_METHOD(OpenedFile, OpenForReading, (const std::string&), (override));
+    MOCK_METHOD(SaveResult, Replace, (const std::string&, const std::string&, const std::optional<FileSeen>&),
+        (override));
 };
 
 } // namespace tumsvaldis::testing

@@ -1,4 +1,5 @@
 #include "game/profile_file.h"
+#include "game/data_files.h"
 #include "storage/directory_store.h"
 #include "tests/support/temporary_folder.h"
 
@@ -22,7 +23,7 @@ class ProfileFileRead : public testing::TemporaryFolder, public ::testing::WithP
 TEST_P(ProfileFileRead, TakesUpToThreeLines)
 {
     WriteRaw("User.dat", GetParam().bytes);
-    DirectoryStore files(folder_);
+    DirectoryStore files(folder_, WrittenDataFiles());
     EXPECT_EQ(ReadProfileLines(files), GetParam().lines);
 }
 
@@ -40,15 +41,15 @@ using ProfileFile = testing::TemporaryFolder;
 
 TEST_F(ProfileFile, RoundTripsEmptyAndLatvianTexts)
 {
-    DirectoryStore files(folder_);
-    ASSERT_TRUE(WriteProfile(files, {"Ļena Ķirse", "", "Čūska"}));
+    DirectoryStore files(folder_, WrittenDataFiles());
+    ASSERT_EQ(WriteProfile(files, {"Ļena Ķirse", "", "Čūska"}), SaveResult::Saved);
     EXPECT_EQ(ReadProfileLines(files), (Lines {"Ļena Ķirse", "", "Čūska"}));
 }
 
 TEST_F(ProfileFile, LineBreaksInAFieldDoNotAddLines)
 {
-    DirectoryStore files(folder_);
-    ASSERT_TRUE(WriteProfile(files, {"An\nna", "3\r\n0", "\rAnnele\n"}));
+    DirectoryStore files(folder_, WrittenDataFiles());
+    ASSERT_EQ(WriteProfile(files, {"An\nna", "3\r\n0", "\rAnnele\n"}), SaveResult::Saved);
     EXPECT_EQ(ReadRaw("User.dat"), "Anna\r\n30\r\nAnnele\r\n");
     EXPECT_EQ(ReadProfileLines(files), (Lines {"Anna", "30", "Annele"}));
 }

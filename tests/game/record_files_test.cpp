@@ -3,6 +3,7 @@
 #include "game/leader_record.h"
 #include "game/profile_file.h"
 #include "mock_file_store.h"
+#include "game/data_files.h"
 #include "storage/directory_store.h"
 #include "tests/support/temporary_folder.h"
 
@@ -25,16 +26,16 @@ using Lines = std::vector<std::string>;
 // The leader record as lines: none when there is no record.
 Lines ReadLeaderLines(FileStore& files)
 {
-    const auto record = ReadLeaderFile(files);
+    const auto record = ReadLeaderFile(files).record;
     return record ? Lines {record->boss, record->punkti} : Lines {};
 }
 
-bool WriteLeaderLines(FileStore& files, const Lines& lines)
+SaveResult WriteLeaderLines(FileStore& files, const Lines& lines)
 {
     return WriteLeaderFile(files, {lines.at(0), lines.at(1)});
 }
 
-bool WriteProfileLines(FileStore& files, const Lines& lines)
+SaveResult WriteProfileLines(FileStore& files, const Lines& lines)
 {
     return WriteProfile(files, {lines.at(0), lines.at(1), lines.at(2)});
 }
@@ -47,7 +48,7 @@ struct RecordFile {
     std::string writeName;
     std::string upperCaseName;
     Lines (*read)(FileStore&);
-    bool (*write)(FileStore&, const Lines&);
+    SaveResult (*write)(FileStore&, const Lines&);
     Lines record;
     std::string bytes;
 };
@@ -60,20 +61,22 @@ TEST_P(RecordFiles, AreReadUnderTheLowerCaseName)
 {
     MockFileStore files;
     EXPECT_CALL(files, OpenForReading(GetParam().readName))
-        .WillOnce(Return(ByMove(std::make_unique<std::istringstream>(GetParam().bytes))));
+        .WillOnce(Return(ByMove(OpenedFile {
+            {FileCondition::Readable, {}}, std::make_unique<std::istringstream>(GetParam().bytes)})));
     EXPECT_EQ(GetParam().read(files), GetParam().record);
 }
 
 TEST_P(RecordFiles, AreWrittenAsExactBytesUnderTheCapitalisedName)
 {
     MockFileStore files;
-    EXPECT_CALL(files, Replace(GetParam().writeName, GetParam().bytes)).WillOnce(Return(true));
-    EXPECT_TRUE(GetParam().write(files, GetParam().record));
+    EXPECT_CALL(files, Replace(GetParam().writeName, GetParam().bytes, ::testing::_))
+        .WillOnce(Return(SaveResult::Saved));
+    EXPECT_EQ(GetParam().write(files, GetParam().record), SaveResult::Saved);
 }
 
 TEST_P(RecordFiles, AMissingFileHasNoLines)
 {
-    DirectoryStore files(folder_);
+    DirectoryStore files(folder_, WrittenDataFiles());
     EXPECT_EQ(GetParam().read(files), Lines {});
 }
 
@@ -83,10 +86,10 @@ TEST_P(RecordFiles, WhatIsWrittenIsReadBackWhateverSpellingsLieInTheFolder)
         {GetParam().readName, GetParam().upperCaseName, GetParam().writeName}) {
         WriteRaw(spelling, spelling + "\r\n1\r\nS\r\n");
     }
-    DirectoryStore files(folder_);
+    DirectoryStore files(folder_, WrittenDataFiles());
     ASSERT_NE(GetParam().read(files), GetParam().record);
 
-    ASSERT_TRUE(GetParam().write(files, GetParam().record));
+    ASSERT_EQ(GetParam().write(files, GetParam().record), SaveResult::Saved);
     EXPECT_EQ(GetParam().read(files), GetParam().record);
 }
 

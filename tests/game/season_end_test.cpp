@@ -145,7 +145,7 @@ TEST_F(CareerTest, KillerAnsweredYesWipesTheRecordInMemoryOnly)
     EXPECT_EQ(state.Punkti.Get(), "0");
     EXPECT_EQ(files.files["top.dat"], "Vecais\r\n5\r\n");
 
-    ASSERT_TRUE(career.End());
+    ASSERT_EQ(career.End(), SaveResult::Saved);
     EXPECT_EQ(files.files["top.dat"], "Rekordu nav!\r\n0\r\n");
 }
 

@@ -8,6 +8,7 @@
 #include "game/leader_record.h"
 #include "game/profile_file.h"
 #include "html_text.h"
+#include "game/data_files.h"
 #include "storage/directory_store.h"
 #include "terminal/command.h"
 
@@ -65,7 +66,7 @@ std::map<int, std::pair<std::string, std::string>> BandLimits()
 
 std::string RankTitle(int level)
 {
-    DirectoryStore data(TUMSVALDIS_DATA_DIR);
+    DirectoryStore data(TUMSVALDIS_DATA_DIR, WrittenDataFiles());
     return ReadCatalogueBlock(data, level).front();
 }
 

@@ -3,6 +3,9 @@
 #include "encodings/cp1257.h"
 #include "session_fixture.h"
 
+#include <algorithm>
+#include <iterator>
+
 namespace tumsvaldis::testing {
 namespace {
 
@@ -34,15 +37,37 @@ TEST_F(SessionTest, TheCloseBoxSavesTheRecordUnloadsTheGameAndEndsTheProgram)
     EXPECT_EQ(frontEnd.finishedGames.front()->State().Diena.Get(), 1);
 }
 
-TEST_F(SessionTest, AGameWhoseRecordCannotBeSavedEndsAllTheSame)
+TEST_F(SessionTest, AGameWhoseRecordCannotBeSavedEndsAllTheSameAndSaysWhy)
 {
     StartWith(40, 57);
-    files.writesFail = true;
+    files.writesFail = SaveResult::DiskFull;
 
     session.CloseMainView();
 
-    EXPECT_EQ(log, (Log {"unload main", "end program"}));
+    EXPECT_EQ(log,
+        (Log {"unload main", "tell Saglabāšana neizdevās: Rekordu neizdevās saglabāt: diskā nav vietas.",
+            "end program"}));
     EXPECT_EQ(session.Game(), nullptr);
+}
+
+// The player hears of a file that cannot be saved once, not at every game's end.
+TEST_F(SessionTest, EachFileThatCannotBeSavedIsToldOnce)
+{
+    files.files["user.dat"] = "Anna\r\n30\r\nVilks\r\n";
+    GoTo(Position::NewGameProfile);
+    files.writesFail = SaveResult::ReadOnlyFile;
+    random.Queue({40, 57});
+    session.StartNextGame({"Jānis", "25", "Žibens"});
+    random.Queue({40, 57});
+    session.NewGame();
+    random.Queue({40, 57});
+    session.StartNextGame({"Jānis", "25", "Žibens"});
+
+    Log told;
+    std::copy_if(log.begin(), log.end(), std::back_inserter(told), [](const std::string& entry) { return entry.starts_with("tell"); });
+    EXPECT_EQ(told,
+        (Log {"tell Saglabāšana neizdevās: Profilu neizdevās saglabāt: fails ir aizsargāts pret rakstīšanu.",
+            "tell Saglabāšana neizdevās: Rekordu neizdevās saglabāt: fails ir aizsargāts pret rakstīšanu."}));
 }
 
 TEST_F(SessionTest, TheAboutBoxKeepsTheProgramRunningAfterTheGameHasEnded)
@@ -137,12 +162,14 @@ TEST_F(SessionTest, AProfileThatCannotBeSavedStillStartsTheGame)
 {
     files.files["user.dat"] = "Anna\r\n30\r\nVilks\r\n";
     GoTo(Position::NewGameProfile);
-    files.writesFail = true;
+    files.writesFail = SaveResult::DiskFull;
     random.Queue({40, 57});
 
     session.StartNextGame({"Jānis", "25", "Žibens"});
 
-    EXPECT_EQ(log, (Log {"load main", "draw 40", "draw 57", "show main", "close profile"}));
+    EXPECT_EQ(log,
+        (Log {"load main", "draw 40", "draw 57", "show main", "close profile",
+            "tell Saglabāšana neizdevās: Profilu neizdevās saglabāt: diskā nav vietas."}));
     EXPECT_EQ(session.Game()->State().Vards.Get(), "Jānis");
     EXPECT_EQ(files.files.at("user.dat"), "Anna\r\n30\r\nVilks\r\n");
 }

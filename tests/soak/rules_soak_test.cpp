@@ -5,6 +5,7 @@
 #include "game/seeded_random.h"
 #include "resident_memory.h"
 #include "soak_length.h"
+#include "game/data_files.h"
 #include "storage/directory_store.h"
 #include "tests/support/fake_shell.h"
 #include "tests/support/temporary_folder.h"
@@ -106,7 +107,7 @@ protected:
             PlayATurn(career);
             EXPECT_EQ(shell_.profileDialogOpenings, seasonEndsBefore + 1);
         }
-        EXPECT_TRUE(career.End());
+        EXPECT_EQ(career.End(), SaveResult::Saved);
         return {state.Boss.Get(), state.Punkti.Get()};
     }
 
@@ -123,16 +124,16 @@ protected:
 
 TEST_F(RulesSoak, SeasonsOnEndKeepEveryInvariantAndMemoryFlat)
 {
-    DirectoryStore files(folder_);
+    DirectoryStore files(folder_, WrittenDataFiles());
     long firstSeasonKiB = 0;
     for (int season = 1; season <= kSeasons; ++season) {
         const LeaderRecord saved = PlayASeason(files);
         ASSERT_FALSE(HasFailure()) << "season " << season;
         const std::string leaderFile = Raw("Top.dat");
         ASSERT_EQ(std::count(leaderFile.begin(), leaderFile.end(), '\n'), 2) << "season " << season;
-        ASSERT_EQ(ReadLeaderFile(files), saved) << "season " << season;
+        ASSERT_EQ(ReadLeaderFile(files).record, saved) << "season " << season;
         const Profile profile {"Jānis", std::to_string(season % 1000), "Spēlētājs"};
-        ASSERT_TRUE(WriteProfile(files, profile));
+        ASSERT_EQ(WriteProfile(files, profile), SaveResult::Saved);
         ASSERT_EQ(ReadProfileLines(files),
             (std::vector<std::string> {profile.vards, profile.vecums, profile.klicka}));
         if (season == 1) {

@@ -1,6 +1,7 @@
 #include "game/seeded_random.h"
 #include "resident_memory.h"
 #include "soak_length.h"
+#include "game/data_files.h"
 #include "storage/directory_store.h"
 #include "ui/windows/arrest_dialog.h"
 #include "ui/windows/main_window.h"
@@ -108,7 +109,7 @@ private slots:
         QVERIFY(folder_.isValid());
         std::filesystem::copy_file(
             TUMSVALDIS_DATA_DIR "/crime.dat", folder_.filePath("crime.dat").toStdString());
-        files_ = std::make_unique<DirectoryStore>(folder_.path().toStdString());
+        files_ = std::make_unique<DirectoryStore>(folder_.path().toStdString(), WrittenDataFiles());
         shell_ = std::make_unique<WindowShell>(
             random_, *files_, [] {}, [] { return false; });
         connect(&answerer_, &QTimer::timeout, this, &WindowSoak::AnswerMessageBoxes);

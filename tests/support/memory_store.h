@@ -5,40 +5,60 @@
 
 #include <cctype>
 #include <map>
+#include <optional>
+#include <set>
 #include <sstream>
 #include <string>
 
 namespace tumsvaldis::testing {
 
-// Files held in memory, named in lower case as a case-blind folder would match them;
-// with writesFail set every write is refused. Each write is noted in the log when given one.
+// Files held in memory, named in lower case as a case-blind folder would match them. Each write
+// gives its file a new version. Names in `unreadable` are there but cannot be read; with
+// writesFail set every write fails with that result. Each write is noted in the log when given one.
 class MemoryStore final : public FileStore {
 public:
     std::map<std::string, std::string> files;
     std::map<std::string, int> opens;
-    bool writesFail = false;
+    std::set<std::string> unreadable;
+    std::optional<SaveResult> writesFail;
     Log* log = nullptr;
 
-    std::unique_ptr<std::istream> OpenForReading(const std::string& name) override
+    OpenedFile OpenForReading(const std::string& name) override
     {
         ++opens[Key(name)];
+        if (unreadable.contains(Key(name))) {
+            return {{FileCondition::Unreadable, {}}, nullptr};
+        }
         auto found = files.find(Key(name));
         if (found == files.end()) {
-            return nullptr;
+            return {};
         }
-        return std::make_unique<std::istringstream>(found->second);
+        return {Seen(Key(name)), std::make_unique<std::istringstream>(found->second)};
     }
 
-    bool Replace(const std::string& name, const std::string& bytes) override
+    SaveResult Replace(const std::string& name, const std::string& bytes,
+        const std::optional<FileSeen>& unlessChangedSince) override
     {
         if (writesFail) {
-            return false;
+            return *writesFail;
+        }
+        if (unlessChangedSince
+            && (unlessChangedSince->condition == FileCondition::Unreadable || *unlessChangedSince != Seen(Key(name)))) {
+            return SaveResult::Kept;
         }
         files[Key(name)] = bytes;
+        ++versions_[Key(name)];
         if (log != nullptr) {
             log->push_back("write " + name);
         }
-        return true;
+        return SaveResult::Saved;
+    }
+
+    // Another program's write of the file, which this store's readers have not seen.
+    void ChangeBehindTheGame(const std::string& name, const std::string& bytes)
+    {
+        files[Key(name)] = bytes;
+        ++versions_[Key(name)];
     }
 
 private:
@@ -49,6 +69,22 @@ private:
         }
         return name;
     }
+
+    FileSeen Seen(const std::string& key) const
+    {
+        if (unreadable.contains(key)) {
+            return {FileCondition::Unreadable, {}};
+        }
+        if (!files.contains(key)) {
+            return {};
+        }
+        const auto version = versions_.find(key);
+        FileVersion stamp;
+        stamp.inode = version == versions_.end() ? 0 : static_cast<std::uint64_t>(version->second);
+        return {FileCondition::Readable, stamp};
+    }
+
+    std::map<std::string, int> versions_;
 };
 
 } // namespace tumsvaldis::testing

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "storage/file_store.h"
+
+#include <cstddef>
+#include <string>
+
+namespace tumsvaldis {
+
+enum class SavedFile { LeaderRecord, Profile };
+inline constexpr std::size_t kSavedFiles = 2;
+
+// What the player is told when the file could not be saved, with the reason in plain words.
+std::string FailedSaveText(SavedFile file, SaveResult result);
+
+} // namespace tumsvaldis
