@@ -12,6 +12,8 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
+#include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <map>
@@ -41,27 +43,29 @@ template <typename Random = ClockRandom> struct Game {
 };
 
 // One turn: select the next crime, commit it, answer an arrest.
-template <typename Random> void PlayTurn(Game<Random>& game, int turn)
+void PlayTurn(const testing::FakeShell& shell, Career& career, int turn)
 {
-    game.career.SelectCrime(turn % 7);
-    game.career.CommitCrime();
-    if (game.shell.arrestDialogOpen) {
-        if (game.career.CanPayBribe()) {
-            game.career.PayBribe();
+    career.SelectCrime(turn % 7);
+    career.CommitCrime();
+    if (shell.arrestDialogOpen) {
+        if (career.CanPayBribe()) {
+            career.PayBribe();
         } else {
-            game.career.RefuseBribe();
+            career.RefuseBribe();
         }
-        game.career.DeferredRoll();
+        career.DeferredRoll();
     }
 }
 
-template <typename Random> void PlaySeason(Game<Random>& game)
+void PlaySeason(const testing::FakeShell& shell, Career& career)
 {
-    game.career.Start();
-    for (int turn = 1; game.shell.profileDialogOpenings == 0; ++turn) {
-        PlayTurn(game, turn);
+    career.Start();
+    for (int turn = 1; shell.profileDialogOpenings == 0; ++turn) {
+        PlayTurn(shell, career, turn);
     }
 }
+
+template <typename Random> void PlaySeason(Game<Random>& game) { PlaySeason(game.shell, game.career); }
 
 void BM_Turn(benchmark::State& state)
 {
@@ -69,7 +73,7 @@ void BM_Turn(benchmark::State& state)
     game.career.Start();
     int turn = 1;
     for (auto _ : state) {
-        PlayTurn(game, turn++);
+        PlayTurn(game.shell, game.career, turn++);
         if (game.shell.profileDialogOpenings > 0) {
             state.PauseTiming();
             game.shell.profileDialogOpenings = 0;
@@ -143,6 +147,45 @@ void BM_SeasonFileReads(benchmark::State& state)
 }
 BENCHMARK(BM_SeasonFileReads)->Arg(kTypicalSeason)->Arg(kClimbingSeason)->Unit(benchmark::kMicrosecond);
 
+// A folder of the game's catalogue and as many other entries as asked, removed afterwards.
+class CrowdedFolder {
+public:
+    explicit CrowdedFolder(std::int64_t entries)
+    {
+        std::string pattern = (std::filesystem::temp_directory_path() / "tumsvaldis-bench-XXXXXX").string();
+        path_ = ::mkdtemp(pattern.data());
+        std::filesystem::copy_file(kCatalogue, path_ / "crime.dat");
+        for (std::int64_t entry = 0; entry < entries; ++entry) {
+            std::ofstream(path_ / ("entry" + std::to_string(entry)));
+        }
+    }
+    CrowdedFolder(const CrowdedFolder&) = delete;
+    CrowdedFolder& operator=(const CrowdedFolder&) = delete;
+    ~CrowdedFolder() { std::filesystem::remove_all(path_); }
+
+    const std::filesystem::path& Path() const { return path_; }
+
+private:
+    std::filesystem::path path_;
+};
+
+// The climbing season with its record saved at the end, in a folder of the given number of other
+// entries, the folder opened once as the game does at its start: the cost of a season's file
+// accesses must not grow with the folder.
+void BM_SeasonInAFolderOf(benchmark::State& state)
+{
+    const CrowdedFolder folder(state.range(0));
+    DirectoryStore files(folder.Path(), WrittenDataFiles());
+    for (auto _ : state) {
+        testing::FakeShell shell;
+        SeededRandom random(kClimbingSeason);
+        Career career(shell, random, files);
+        PlaySeason(shell, career);
+        benchmark::DoNotOptimize(career.End());
+    }
+}
+BENCHMARK(BM_SeasonInAFolderOf)->Arg(0)->Arg(100'000)->Unit(benchmark::kMicrosecond);
+
 // The console report, followed by each seeded season's processor time as a multiple of its bare reads'.
 class SeasonRatioReporter final : public benchmark::ConsoleReporter {
 public:
@@ -165,6 +208,11 @@ public:
                 std::cout << "Season " << seed << " / its bare file reads: " << seasonTime / reads->second
                           << "x\n";
             }
+        }
+        const auto& crowded = times_["BM_SeasonInAFolderOf"];
+        if (crowded.contains("0") && crowded.contains("100000")) {
+            std::cout << "Season in a folder of 100000 entries / in an empty one: "
+                      << crowded.at("100000") / crowded.at("0") << "x\n";
         }
     }
 
