@@ -253,6 +253,22 @@ TEST(Session, AFolderWhereAGameIsRunningIsLeftToIt)
     EXPECT_EQ(run.FileNames(), (std::vector<std::string> {"crime.dat"}));
 }
 
+// The player removes the leader, and a folder in the record's place keeps the change from being saved.
+TEST(Session, ARecordThatCannotBeSavedIsToldAndTheGameEndsAsAlways)
+{
+    TextSession run;
+    run.PutCatalogue();
+    std::filesystem::create_directory(run.Folder() / "Top.dat");
+
+    EXPECT_EQ(run.Run("k\nj\n\n", {"--seed", "1"}), 0);
+
+    const std::string told = "Rekordu neizdevās saglabāt: faila vietā ir mape.";
+    EXPECT_NE(std::find(run.Output().begin(), run.Output().end(), "Saglabāšana neizdevās: " + told),
+        run.Output().end());
+    EXPECT_EQ(run.Errors(), (Lines {"tumsvaldis: " + told}));
+    EXPECT_TRUE(std::filesystem::is_directory(run.Folder() / "Top.dat"));
+}
+
 TEST(Session, AWrongCommandLineIsRefusedBeforeAnythingIsPlayed)
 {
     TextSession run;

@@ -425,6 +425,23 @@ private slots:
         QCOMPARE(run->ends, 1);
     }
 
+    void aRecordThatCannotBeSavedIsToldBeforeTheProgramEnds()
+    {
+        Start(40, 57);
+        run->files.writesFail = SaveResult::NoPermission;
+        MessageSeen seen;
+        int endsWhileTold = -1;
+        AnswerNextMessage(QStringLiteral("Labi"), &seen, [&](QMessageBox*) { endsWhileTold = run->ends; });
+
+        Main()->close();
+
+        QCOMPARE(seen.title, QStringLiteral("Saglabāšana neizdevās"));
+        QCOMPARE(seen.text, QStringLiteral("Rekordu neizdevās saglabāt: nav atļaujas rakstīt šajā mapē."));
+        QCOMPARE(seen.icon, QMessageBox::Warning);
+        QCOMPARE(endsWhileTold, 0);
+        QCOMPARE(run->ends, 1);
+    }
+
     void helpWithoutTheViewerTellsAnErrorAndChangesNothing()
     {
         Start(40, 57);
