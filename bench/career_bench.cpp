@@ -30,6 +30,13 @@ constexpr const char* kCatalogue = TUMSVALDIS_DATA_DIR "/crime.dat";
 constexpr std::int64_t kTypicalSeason = 20261216;
 constexpr std::int64_t kClimbingSeason = 345;
 
+// The sample data's folder, opened once as the game opens its folder once at its start.
+DirectoryStore& SampleData()
+{
+    static DirectoryStore files {TUMSVALDIS_DATA_DIR, WrittenDataFiles()};
+    return files;
+}
+
 template <typename Random = ClockRandom> struct Game {
     template <typename... Seed>
     explicit Game(Seed... seed)
@@ -38,8 +45,7 @@ template <typename Random = ClockRandom> struct Game {
 
     testing::FakeShell shell;
     Random random;
-    DirectoryStore files {TUMSVALDIS_DATA_DIR, WrittenDataFiles()};
-    Career career {shell, random, files};
+    Career career {shell, random, SampleData()};
 };
 
 // One turn: select the next crime, commit it, answer an arrest.
