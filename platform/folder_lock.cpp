@@ -5,23 +5,44 @@
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace tumsvaldis::platform {
 
-FolderLock::FolderLock(const std::string& folder)
+namespace {
+
+constexpr mode_t kOwnerOnly = 0600;
+
+int OpenFolder(const std::string& folder)
 {
-    const int descriptor = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (descriptor < 0) {
-        return;
+    return ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+}
+
+// Never through a link, which could point out of the folder, and never a pipe or a device, which
+// could hold the start or answer to being opened. Opened for writing, which a file system that
+// locks through its server asks of an exclusive lock.
+int OpenLockFile(const std::string& folder)
+{
+    const std::string path = folder + '/' + FolderLock::kLockFileName;
+    const int descriptor
+        = ::open(path.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, kOwnerOnly);
+    struct stat status { };
+    if (descriptor >= 0 && (::fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode))) {
+        ::close(descriptor);
+        return -1;
     }
-    if (::flock(descriptor, LOCK_EX | LOCK_NB) == 0) {
-        descriptor_ = descriptor;
-        outcome_ = Outcome::Taken;
-        return;
+    return descriptor;
+}
+
+} // namespace
+
+FolderLock::FolderLock(const std::string& folder)
+    : outcome_(Lock(OpenFolder(folder)))
+{
+    if (outcome_ == Outcome::Unavailable) {
+        outcome_ = Lock(OpenLockFile(folder));
     }
-    outcome_ = errno == EWOULDBLOCK ? Outcome::HeldElsewhere : Outcome::Unavailable;
-    ::close(descriptor);
 }
 
 FolderLock::~FolderLock()
@@ -31,6 +52,27 @@ FolderLock::~FolderLock()
     }
 }
 
+// Keeps the descriptor when it is locked, and closes it otherwise.
+FolderLock::Outcome FolderLock::Lock(int descriptor)
+{
+    if (descriptor < 0) {
+        return Outcome::Unavailable;
+    }
+    if (::flock(descriptor, LOCK_EX | LOCK_NB) == 0) {
+        descriptor_ = descriptor;
+        return Outcome::Taken;
+    }
+    const Outcome outcome = errno == EWOULDBLOCK ? Outcome::HeldElsewhere : Outcome::Unavailable;
+    ::close(descriptor);
+    return outcome;
+}
+
 std::string HeldElsewhereText() { return Tr("Tumsvaldis jau darbojas šajā mapē!"); }
+
+std::string UnavailableText()
+{
+    return Tr(
+        "Tumsvaldis nevar sākties šajā mapē: nav iespējams nodrošināt, ka tajā darbojas tikai viena spēle.");
+}
 
 } // namespace tumsvaldis::platform

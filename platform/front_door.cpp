@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <array>
 #include <cerrno>
+#include <chrono>
 #include <cstddef>
 #include <cstring>
 #include <sys/socket.h>
@@ -102,16 +103,19 @@ void Send(int descriptor, QByteArrayView message)
 }
 
 // One visitor at the door: read up to the end of their first line, answered when it is the
-// knock, and let go. It deletes itself then.
+// knock, and let go, or let go when their time is up. It deletes itself then.
 class Visit final : public QObject {
 public:
-    Visit(int descriptor, const std::function<void()>& answer, QObject* door)
+    Visit(int descriptor, const std::function<void()>& answer, std::chrono::milliseconds time, QObject* door)
         : QObject(door)
         , socket_(descriptor)
         , answer_(answer)
         , readable_(descriptor, QSocketNotifier::Read)
     {
         connect(&readable_, &QSocketNotifier::activated, this, &Visit::TakeIn);
+        timeUp_.setSingleShot(true);
+        connect(&timeUp_, &QTimer::timeout, this, &Visit::Leave);
+        timeUp_.start(time);
     }
     Visit(const Visit&) = delete;
     Visit& operator=(const Visit&) = delete;
@@ -126,19 +130,33 @@ private:
         if (open && !message_.contains('\n')) {
             return;
         }
+        // Before the answer, which may run an event loop of its own.
+        Leave();
         if (message_.startsWith(kKnock)) {
             answer_();
             Send(socket_.Descriptor(), kAnswer);
         }
+    }
+
+    void Leave()
+    {
         readable_.setEnabled(false);
+        timeUp_.stop();
         deleteLater();
     }
 
     Socket socket_;
     const std::function<void()>& answer_;
     QSocketNotifier readable_;
+    QTimer timeUp_;
     QByteArray message_;
 };
+
+// Failures of accept4 that the next attempt would meet again at once.
+bool IsShortage(int error)
+{
+    return error == EMFILE || error == ENFILE || error == ENOBUFS || error == ENOMEM;
+}
 
 } // namespace
 
@@ -153,8 +171,9 @@ QString FrontDoorAddress(const QString& folder, uid_t user)
         .arg(QString::fromLatin1(digest.left(kFolderDigestLength)));
 }
 
-FrontDoor::FrontDoor(const QString& folder, std::function<void()> answer, uid_t user)
+FrontDoor::FrontDoor(const QString& folder, std::function<void()> answer, uid_t user, DoorTimes times)
     : answer_(std::move(answer))
+    , times_(times)
 {
     Socket listener;
     const Address address(FrontDoorAddress(folder, user));
@@ -165,6 +184,8 @@ FrontDoor::FrontDoor(const QString& folder, std::function<void()> answer, uid_t 
     listener_ = listener.Release();
     arrivals_ = std::make_unique<QSocketNotifier>(listener_, QSocketNotifier::Read);
     connect(arrivals_.get(), &QSocketNotifier::activated, this, &FrontDoor::LetIn);
+    shut_.setSingleShot(true);
+    connect(&shut_, &QTimer::timeout, this, &FrontDoor::OpenIfRoom);
 }
 
 FrontDoor::~FrontDoor()
@@ -175,18 +196,38 @@ FrontDoor::~FrontDoor()
     }
 }
 
+// Arrivals that find the door shut wait in the listener's queue, which the system bounds.
 void FrontDoor::LetIn()
 {
-    for (;;) {
+    while (visitors_ < kMostVisitors) {
         Socket visitor(::accept4(listener_, nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC));
         if (visitor.Descriptor() < 0) {
-            return;
+            // The arrival still waiting would wake the event loop again at once, and for nothing.
+            if (IsShortage(errno)) {
+                shut_.start(times_.shutWhenShort);
+            }
+            break;
         }
         if (PeerIsThisUser(visitor.Descriptor())) {
-            new Visit(visitor.Release(), answer_, this);
+            Welcome(visitor.Release());
         }
     }
+    OpenIfRoom();
 }
+
+void FrontDoor::Welcome(int descriptor)
+{
+    const auto* visit = new Visit(descriptor, answer_, times_.visit, this);
+    ++visitors_;
+    // A visitor leaving gives back a descriptor, so the door need not stay shut for want of one.
+    connect(visit, &QObject::destroyed, this, [this] {
+        --visitors_;
+        shut_.stop();
+        OpenIfRoom();
+    });
+}
+
+void FrontDoor::OpenIfRoom() { arrivals_->setEnabled(visitors_ < kMostVisitors && !shut_.isActive()); }
 
 bool KnockOnFrontDoor(const QString& folder, uid_t user)
 {

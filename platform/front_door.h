@@ -2,7 +2,9 @@
 
 #include <QObject>
 #include <QString>
+#include <QTimer>
 
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <unistd.h>
@@ -11,14 +13,26 @@ class QSocketNotifier;
 
 namespace tumsvaldis::platform {
 
+// How long the front door waits: for a visitor to say what they came for before it shows them out,
+// and, when the program has no descriptor or memory left for one more visitor, before it opens again.
+struct DoorTimes {
+    std::chrono::milliseconds visit {2000};
+    std::chrono::milliseconds shutWhenShort {250};
+};
+
 // Where a later start of the game in the same folder asks the running game to come to the front.
 // Its address belongs to the user and the folder and lies outside the file system, so that it
 // goes with the process that opened it.
 class FrontDoor final : public QObject {
 public:
+    // Visitors let in at once; later ones wait outside until one leaves. Any program of the user
+    // can come to the door, and a crowd there takes no more of the game's descriptors than this.
+    static constexpr int kMostVisitors = 8;
+
     // answer runs on every knock, once the event loop takes it in. Each user of the machine has a
     // door of their own to every folder; this one is the given user's.
-    FrontDoor(const QString& folder, std::function<void()> answer, uid_t user = ::getuid());
+    FrontDoor(
+        const QString& folder, std::function<void()> answer, uid_t user = ::getuid(), DoorTimes times = {});
     FrontDoor(const FrontDoor&) = delete;
     FrontDoor& operator=(const FrontDoor&) = delete;
     ~FrontDoor() override;
@@ -27,10 +41,15 @@ public:
 
 private:
     void LetIn();
+    void Welcome(int descriptor);
+    void OpenIfRoom();
 
     std::function<void()> answer_;
+    DoorTimes times_;
     int listener_ = -1;
+    int visitors_ = 0;
     std::unique_ptr<QSocketNotifier> arrivals_;
+    QTimer shut_;
 };
 
 // The abstract socket address of a user's door to a folder.

@@ -17,13 +17,17 @@ class OneGamePerFolder final {
 public:
     explicit OneGamePerFolder(const QString& folder);
 
-    // True when this program may play here: it holds the folder, or the folder cannot be locked.
-    bool MayPlay() const { return lock_.Result() != FolderLock::Outcome::HeldElsewhere; }
+    // True when this program may play here: it holds the folder.
+    bool MayPlay() const { return lock_.Result() == FolderLock::Outcome::Taken; }
+
+    // True when another game holds the folder; when neither is true, the folder cannot be locked
+    // and no game may play there.
+    bool AnotherGamePlays() const { return lock_.Result() == FolderLock::Outcome::HeldElsewhere; }
 
     // What a later start in the folder gets from this program: its windows to the front.
     void AnswerKnocksWith(std::function<void()> bringToFront);
 
-    // For a program that may not play: asks the game running in the folder to come to the front,
+    // For a program that another game is ahead of: asks the game running in the folder to come to the front,
     // or where that cannot be done, has the player told that it is running.
     void HandOver(const std::function<void()>& tellRunning) const;
 

@@ -54,8 +54,11 @@ int Play(const Options& options, const Charset& charset)
     // The game keeps its data files in the folder it is started in, and plays alone there: a
     // second game would overwrite the leader record of the first.
     const platform::FolderLock lock(".");
-    if (lock.Result() == platform::FolderLock::Outcome::HeldElsewhere) {
-        std::cerr << charset.ToTerminal(platform::HeldElsewhereText()) << '\n';
+    if (lock.Result() != platform::FolderLock::Outcome::Taken) {
+        const bool heldElsewhere = lock.Result() == platform::FolderLock::Outcome::HeldElsewhere;
+        std::cerr << charset.ToTerminal(
+            heldElsewhere ? platform::HeldElsewhereText() : platform::UnavailableText())
+                  << '\n';
         return 1;
     }
     const std::unique_ptr<RandomSource> random = RandomFor(options);

@@ -32,9 +32,14 @@ int main(int argc, char* argv[])
 
     // The game keeps its data files in the folder it is started in, and plays alone there.
     tumsvaldis::platform::OneGamePerFolder folder(QDir::currentPath());
-    if (!folder.MayPlay()) {
+    if (folder.AnotherGamePlays()) {
         folder.HandOver(tumsvaldis::ui::TellGameRunsHere);
         return 0;
+    }
+    if (!folder.MayPlay()) {
+        tumsvaldis::ui::TellPlayer(nullptr, tumsvaldis::MessageIcon::Error,
+            QString::fromStdString(tumsvaldis::platform::UnavailableText()), QStringLiteral("Tumsvaldis"));
+        return 1;
     }
 
     tumsvaldis::ClockRandom random;

@@ -52,10 +52,13 @@ private slots:
         QCOMPARE(FolderLock(Path(other.path())).Result(), Outcome::Taken);
     }
 
-    void aFolderThatIsNotThereCannotBeLocked()
+    // Nothing keeps a second game out of such a folder, so none plays there.
+    void aFolderThatIsNotThereCannotBeLockedNorPlayedIn()
     {
         QCOMPARE(FolderLock(Path(folder.filePath(QStringLiteral("nowhere")))).Result(), Outcome::Unavailable);
-        QVERIFY(OneGamePerFolder(folder.filePath(QStringLiteral("nowhere"))).MayPlay());
+        const OneGamePerFolder game(folder.filePath(QStringLiteral("nowhere")));
+        QVERIFY(!game.MayPlay());
+        QVERIFY(!game.AnotherGamePlays());
     }
 
     // A help viewer started while the game plays must not keep the folder after the game ends.
@@ -82,6 +85,7 @@ private slots:
 
         const OneGamePerFolder second(folder.path());
         QVERIFY(!second.MayPlay());
+        QVERIFY(second.AnotherGamePlays());
         int told = 0;
         second.HandOver([&told] { ++told; });
 

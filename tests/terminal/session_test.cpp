@@ -2,12 +2,15 @@
 // the files it leaves are checked, the files byte for byte.
 #include "encodings/cp1257.h"
 #include "platform/folder_lock.h"
+#include "tests/game/unprivileged.h"
 #include "text_session.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <map>
+#include <memory>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -268,6 +271,43 @@ TEST(Session, ARecordThatCannotBeSavedIsToldAndTheGameEndsAsAlways)
     EXPECT_EQ(run.Errors(), (Lines {"tumsvaldis: " + told}));
     EXPECT_TRUE(std::filesystem::is_directory(run.Folder() / "Top.dat"));
 }
+
+
+struct LockedOut {
+    const char* name;
+    std::filesystem::perms folder;
+    bool gameRunning;
+    std::string told;
+};
+
+void PrintTo(const LockedOut& param, std::ostream* out) { *out << param.name; }
+
+class LockedOutTest : public ::testing::TestWithParam<LockedOut> { };
+
+// A folder that its player may enter but not read is kept to one game too, and one where that
+// cannot be made sure of is not played in at all.
+TEST_P(LockedOutTest, TheGameTellsWhyAndDoesNotStart)
+{
+    const LockedOut& param = GetParam();
+    TextSession run;
+    run.PutCatalogue();
+    std::filesystem::permissions(run.Folder(), param.folder);
+    EXPECT_TRUE(HoldsForAnUnprivilegedUser(run.Folder().c_str(), [&run, &param] {
+        const auto runningGame
+            = param.gameRunning ? std::make_unique<platform::FolderLock>(run.Folder().string()) : nullptr;
+        return run.Run("3\n", {}) == 1 && run.Output().empty() && run.Errors() == Lines {param.told};
+    }));
+    std::filesystem::permissions(
+        run.Folder(), std::filesystem::perms::owner_all, std::filesystem::perm_options::add);
+}
+
+INSTANTIATE_TEST_SUITE_P(Folders, LockedOutTest,
+    ::testing::Values(LockedOut {"EnteredAndWrittenOnly", static_cast<std::filesystem::perms>(0311), true,
+                          "Tumsvaldis jau darbojas šajā mapē!"},
+        LockedOut {"EnteredOnly", static_cast<std::filesystem::perms>(0111), false,
+            "Tumsvaldis nevar sākties šajā mapē: nav iespējams nodrošināt, ka tajā darbojas tikai viena "
+            "spēle."}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Session, AWrongCommandLineIsRefusedBeforeAnythingIsPlayed)
 {
