@@ -26,6 +26,18 @@ namespace tumsvaldis::platform::testing {
 
 namespace {
 
+// The address sanitizer's runtime holds descriptors of its own and intercepts accept4, so a door
+// starved of descriptors cannot be staged under it.
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr bool kUnderAddressSanitizer = true;
+#else
+constexpr bool kUnderAddressSanitizer = false;
+#endif
+#else
+constexpr bool kUnderAddressSanitizer = false;
+#endif
+
 using namespace std::chrono_literals;
 
 constexpr int kCrowd = 200;
@@ -220,6 +232,9 @@ private slots:
     // answers of the game its event loop has gone round, and the door has not tried again.
     void aDoorWithoutDescriptorsWaitsForAVisitorToLeave()
     {
+        if (kUnderAddressSanitizer) {
+            QSKIP("a door starved of descriptors cannot be staged under the address sanitizer");
+        }
         const QTemporaryDir folder;
         DoorElsewhere game(folder.path(), 2, kPatient);
         QVERIFY(game.IsOpen());
@@ -237,6 +252,9 @@ private slots:
     // Short of descriptors for its own files, the game opens the door again after a while.
     void aDoorWithoutDescriptorsOpensAgainLater()
     {
+        if (kUnderAddressSanitizer) {
+            QSKIP("a door starved of descriptors cannot be staged under the address sanitizer");
+        }
         const QTemporaryDir folder;
         DoorElsewhere game(folder.path(), 0, kBrief);
         QVERIFY(game.IsOpen());
