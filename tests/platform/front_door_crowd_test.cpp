@@ -26,8 +26,9 @@ namespace tumsvaldis::platform::testing {
 
 namespace {
 
-// The address sanitizer's runtime holds descriptors of its own and intercepts accept4, so a door
-// starved of descriptors cannot be staged under it.
+// The sanitizers' runtime needs descriptors of its own (UBSan reads the memory map to check the
+// type of an object a call is made on), so a program starved of descriptors fails in the runtime
+// instead of in the door. The sanitizer build has AddressSanitizer and UBSan together.
 #if defined(__has_feature)
 #if __has_feature(address_sanitizer)
 constexpr bool kUnderAddressSanitizer = true;
@@ -233,7 +234,7 @@ private slots:
     void aDoorWithoutDescriptorsWaitsForAVisitorToLeave()
     {
         if (kUnderAddressSanitizer) {
-            QSKIP("a door starved of descriptors cannot be staged under the address sanitizer");
+            QSKIP("a program starved of descriptors fails in the sanitizers' runtime");
         }
         const QTemporaryDir folder;
         DoorElsewhere game(folder.path(), 2, kPatient);
@@ -253,7 +254,7 @@ private slots:
     void aDoorWithoutDescriptorsOpensAgainLater()
     {
         if (kUnderAddressSanitizer) {
-            QSKIP("a door starved of descriptors cannot be staged under the address sanitizer");
+            QSKIP("a program starved of descriptors fails in the sanitizers' runtime");
         }
         const QTemporaryDir folder;
         DoorElsewhere game(folder.path(), 0, kBrief);
