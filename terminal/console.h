@@ -13,12 +13,17 @@ public:
 
     virtual void WriteLine(std::string_view line) = 0;
 
-    // The next line typed, without its line end, or nothing at the end of input. A question is the
-    // prompt on a terminal and a line of its own otherwise; without one a terminal prompts "> ".
+    // The next line typed, without its line end, or nothing at the end of input. The input also
+    // ends for the game once the output is closed or the program is asked to end. A line longer
+    // than kLineBound keeps only its first part, and the player is told. A question is the prompt
+    // on a terminal and a line of its own otherwise; without one a terminal prompts "> ".
     virtual std::optional<std::string> ReadLine(std::string_view question) = 0;
 
     // Waits for Enter, as a message box waits for its OK; false at the end of input.
     virtual bool Acknowledge() = 0;
+
+    // Whether a write has failed because nobody reads the output any more.
+    virtual bool OutputClosed() const = 0;
 };
 
 } // namespace tumsvaldis::terminal

@@ -1,9 +1,15 @@
 #include "edit_console.h"
 
+#include "terminal/line_reader.h"
+
+#include <cerrno>
+#include <climits>
 #include <cstdio>
 #include <cstdlib>
+#include <cwchar>
 #include <editline/readline.h>
 #include <memory>
+#include <unistd.h>
 
 namespace tumsvaldis::terminal {
 
@@ -17,17 +23,66 @@ struct FreeLine {
     void operator()(char* line) const { std::free(line); } // NOLINT(cppcoreguidelines-no-malloc)
 };
 
+// What ends readline's wait for a key: readline's character source cannot carry it.
+// NOLINTNEXTLINE(cppcoreguidelines-avoid-non-const-global-variables)
+int stopDescriptor = -1;
+
+// The next byte typed; false at the end of input, and once the game is to end.
+bool NextByte(char& byte)
+{
+    while (WaitForInput(STDIN_FILENO, stopDescriptor)) {
+        const ssize_t count = read(STDIN_FILENO, &byte, 1);
+        if (count == 1) {
+            return true;
+        }
+        if (count == 0 || errno != EINTR) {
+            return false;
+        }
+    }
+    return false;
+}
+
+// readline's character source: the next character typed, in the locale's character set, as a wide
+// character; EOF at the end of input and once the game is to end, which ends readline's line.
+// Bytes that are no character are dropped, as libedit's own source drops them.
+int NextCharacter(FILE* /*stream*/)
+{
+    std::string bytes;
+    char byte = 0;
+    while (bytes.size() < MB_LEN_MAX && NextByte(byte)) {
+        bytes += byte;
+        std::mbstate_t state {};
+        wchar_t character = 0;
+        const std::size_t length = std::mbrtowc(&character, bytes.data(), bytes.size(), &state);
+        if (length == static_cast<std::size_t>(-1)) {
+            // The last byte may start the next character.
+            bytes.erase(0, bytes.size() - 1);
+            state = {};
+            if (std::mbrtowc(&character, bytes.data(), 1, &state) == static_cast<std::size_t>(-1)) {
+                bytes.clear();
+            }
+        } else if (length != static_cast<std::size_t>(-2)) {
+            return static_cast<int>(character);
+        }
+    }
+    return EOF;
+}
+
 } // namespace
 
-EditConsole::EditConsole(const Charset& charset)
-    : charset_(charset)
-{ }
+EditConsole::EditConsole(int stop, const Charset& charset)
+    : stop_(stop)
+    , charset_(charset)
+{
+    stopDescriptor = stop;
+    rl_getc_function = NextCharacter;
+}
 
 void EditConsole::WriteLine(std::string_view line)
 {
     const std::string shown = charset_.ToTerminal(line) + '\n';
     std::fwrite(shown.data(), 1, shown.size(), stdout);
-    std::fflush(stdout);
+    outputClosed_ = std::fflush(stdout) != 0 || outputClosed_;
 }
 
 std::optional<std::string> EditConsole::ReadLine(std::string_view question)
@@ -39,16 +94,25 @@ bool EditConsole::Acknowledge() { return Read(std::string(kEnterPrompt)).has_val
 
 std::optional<std::string> EditConsole::Read(const std::string& prompt)
 {
+    if (outputClosed_ || IsReadable(stop_)) {
+        return std::nullopt;
+    }
     const std::unique_ptr<char, FreeLine> line(readline(prompt.c_str()));
-    if (!line) {
+    outputClosed_ = std::ferror(stdout) != 0 || outputClosed_;
+    if (!line || outputClosed_ || IsReadable(stop_)) {
         // The cursor stands after the prompt; what follows starts on a line of its own.
         std::fputc('\n', stdout);
         return std::nullopt;
     }
-    if (*line != '\0') {
-        add_history(line.get());
+    std::string text(line.get());
+    if (text.size() > kLineBound) {
+        text.resize(kLineBound);
+        WriteLine(LineCutNotice());
     }
-    return charset_.FromTerminal(line.get());
+    if (!text.empty()) {
+        add_history(text.c_str());
+    }
+    return charset_.FromTerminal(text);
 }
 
 } // namespace tumsvaldis::terminal

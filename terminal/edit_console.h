@@ -9,16 +9,21 @@ namespace tumsvaldis::terminal {
 // each behind a prompt.
 class EditConsole final : public Console {
 public:
-    explicit EditConsole(const Charset& charset);
+    // stop: readable once the game is to end, or -1.
+    EditConsole(int stop, const Charset& charset);
 
     void WriteLine(std::string_view line) override;
     std::optional<std::string> ReadLine(std::string_view question) override;
     bool Acknowledge() override;
+    bool OutputClosed() const override { return outputClosed_; }
 
 private:
     std::optional<std::string> Read(const std::string& prompt);
+    bool StopRequested() const;
 
+    int stop_;
     const Charset& charset_;
+    bool outputClosed_ = false;
 };
 
 } // namespace tumsvaldis::terminal

@@ -6,6 +6,7 @@
 #include "options.h"
 #include "platform/folder_lock.h"
 #include "game/data_files.h"
+#include "session/termination_request.h"
 #include "storage/directory_store.h"
 #include "stream_console.h"
 #include "terminal_shell.h"
@@ -13,6 +14,7 @@
 #include "texts/locale_folder.h"
 
 #include <clocale>
+#include <csignal>
 #include <cstdlib>
 #include <exception>
 #include <iostream>
@@ -33,13 +35,14 @@ std::unique_ptr<RandomSource> RandomFor(const Options& options)
     return std::make_unique<ClockRandom>();
 }
 
-// Line editing and a prompt only for a player at a terminal; plain lines for a pipe.
-std::unique_ptr<Console> ConsoleFor(const Charset& charset)
+// Line editing and a prompt only for a player at a terminal; plain lines for a pipe. A termination
+// request ends the input.
+std::unique_ptr<Console> ConsoleFor(const Charset& charset, const TerminationRequests& requests)
 {
     if (isatty(STDIN_FILENO) != 0) {
-        return std::make_unique<EditConsole>(charset);
+        return std::make_unique<EditConsole>(requests.ReadEnd(), charset);
     }
-    return std::make_unique<StreamConsole>(std::cin, std::cout, charset);
+    return std::make_unique<StreamConsole>(STDIN_FILENO, requests.ReadEnd(), std::cout, charset);
 }
 
 // Colours only for a terminal, and only when NO_COLOR asks for none.
@@ -63,11 +66,22 @@ int Play(const Options& options, const Charset& charset)
     }
     const std::unique_ptr<RandomSource> random = RandomFor(options);
     DirectoryStore files(".", WrittenDataFiles());
-    const std::unique_ptr<Console> console = ConsoleFor(charset);
+    // A termination request, or an output nobody reads any more, ends the game as the end of input
+    // does, and then the program as the signal would have.
+    TerminationRequests requests;
+    std::signal(SIGPIPE, SIG_IGN);
+    const std::unique_ptr<Console> console = ConsoleFor(charset, requests);
     TerminalShell shell(
         *random, files, *console, PainterForOutput(), [&charset] { return SystemToday(charset); },
         charset.FromTerminal(std::localeconv()->decimal_point));
     shell.Run();
+    std::cout.flush();
+    if (const int signal = requests.Caught()) {
+        EndAsKilledBy(signal);
+    }
+    if (console->OutputClosed()) {
+        EndAsKilledBy(SIGPIPE);
+    }
     return 0;
 }
 

@@ -4,8 +4,8 @@
 
 namespace tumsvaldis::terminal {
 
-StreamConsole::StreamConsole(std::istream& in, std::ostream& out, const Charset& charset)
-    : in_(in)
+StreamConsole::StreamConsole(int input, int stop, std::ostream& out, const Charset& charset)
+    : in_(input, stop)
     , out_(out)
     , charset_(charset)
 { }
@@ -19,14 +19,21 @@ std::optional<std::string> StreamConsole::ReadLine(std::string_view question)
     }
     // Whoever reads the output sees everything before the game waits.
     out_.flush();
-    std::string line;
-    if (!std::getline(in_, line)) {
+    if (OutputClosed()) {
         return std::nullopt;
     }
-    if (!line.empty() && line.back() == '\r') {
-        line.pop_back();
+    auto line = in_.Next();
+    if (!line) {
+        return std::nullopt;
     }
-    return charset_.FromTerminal(line);
+    if (line->cut) {
+        WriteLine(LineCutNotice());
+    }
+    std::string& text = line->text;
+    if (!text.empty() && text.back() == '\r') {
+        text.pop_back();
+    }
+    return charset_.FromTerminal(text);
 }
 
 // Any line stands for Enter: scripts answer every message with one.

@@ -2,8 +2,8 @@
 
 #include "terminal/charset.h"
 #include "terminal/console.h"
+#include "terminal/line_reader.h"
 
-#include <istream>
 #include <ostream>
 
 namespace tumsvaldis::terminal {
@@ -11,14 +11,16 @@ namespace tumsvaldis::terminal {
 // Plain lines in and out, for input from a pipe or a file: no prompt, no line editing.
 class StreamConsole final : public Console {
 public:
-    StreamConsole(std::istream& in, std::ostream& out, const Charset& charset);
+    // input: the descriptor the lines come from; stop: readable once the game is to end, or -1.
+    StreamConsole(int input, int stop, std::ostream& out, const Charset& charset);
 
     void WriteLine(std::string_view line) override;
     std::optional<std::string> ReadLine(std::string_view question) override;
     bool Acknowledge() override;
+    bool OutputClosed() const override { return out_.fail(); }
 
 private:
-    std::istream& in_;
+    LineReader in_;
     std::ostream& out_;
     const Charset& charset_;
 };

@@ -11,6 +11,7 @@
 #include "ui/windows/main_window.h"
 #include "ui/windows/message_box.h"
 #include "ui/windows/qt_latvian.h"
+#include "ui/windows/run_game.h"
 #include "ui/windows/window_shell.h"
 
 #include <QApplication>
@@ -48,6 +49,5 @@ int main(int argc, char* argv[])
         random, files, [] { QCoreApplication::exit(0); },
         [] { return tumsvaldis::desktop::OpenHelpFile(tumsvaldis::desktop::StartDetached); });
     folder.AnswerKnocksWith([&shell] { tumsvaldis::desktop::BringToFront(shell.frmMain()); });
-    shell.Start();
-    return QApplication::exec();
+    return tumsvaldis::ui::RunGame(shell);
 }

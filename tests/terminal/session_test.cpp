@@ -177,6 +177,12 @@ INSTANTIATE_TEST_SUITE_P(Scripts, SessionTest,
                 {"Vārds: Anna, Vecums: 7, Kļička: Lapsa", "", "Diena 1 no 150", "Reitings: 0",
                     "Statuss: Atmarozs", "Navars: 0", "Piedāvājums: Risks(%): 71, Reitings: 7, Navars: 49"}},
             {{"Top.dat", kNoRecord}, {"User.dat", "Anna\r\n7\r\nLapsa\r\n"}}, "2"},
+        // Only the line's start is read; the rest of it costs no memory and is skipped.
+        Session {"AnOverlongLineIsCutAndSaidSoAndTheGameGoesOn", {},
+            std::string(8 * 1024 * 1024, '3') + "\n3\n",
+            {{"Rinda par garu: ņemti tikai pirmie 4096 baiti.", "Nezināma komanda. Komandu saraksts: h", "",
+                "Diena 2 no 150"}},
+            {{"Top.dat", kNoRecord}}},
         Session {"AboutAndHelpCostNothing", {}, "p\n?\n",
             {{"Par programmu", "Tumsvaldis 1.0.0"},
                 {"Sezonā ir 150 dienas. Katra nozieguma izvēle un katrs izdarīts noziegums maksā vienu "

@@ -252,6 +252,46 @@ private slots:
         QCOMPARE(Text(main, "lblKlicka"), QStringLiteral("<b>Zibens</b>"));
         QCOMPARE(Find<QLabel>(main, "lblKlicka")->textFormat(), Qt::PlainText);
     }
+
+    void theLeaderAndThePointsStayInTheLeaderBoxWhole_data()
+    {
+        QTest::addColumn<bool>("points");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("cut");
+        QTest::newRow("a long nickname") << false << QString(300, QChar(u'Ž')) << true;
+        QTest::newRow("a long points text") << true << QString(300, QLatin1Char('9')) << true;
+        QTest::newRow("a short nickname") << false << QStringLiteral("Vecais") << false;
+        QTest::newRow("a short points text") << true << QStringLiteral("77") << false;
+    }
+
+    // Cut to the box when it is too long for it, with the whole text in the tooltip and the name a
+    // screen reader hears.
+    void theLeaderAndThePointsStayInTheLeaderBoxWhole()
+    {
+        QFETCH(bool, points);
+        QFETCH(QString, text);
+        QFETCH(bool, cut);
+        CareerState& state = CareerPosition::Of(*run->shell.Game());
+        auto& field = points ? state.Punkti : state.Boss;
+        const std::string before = field.Get();
+        field.Set(text.toStdString());
+        QLabel* label = Find<QLabel>(main, points ? "lblPunkti" : "lblBoss");
+
+        // Right of the box's line at 4320 twips, inside the panel's frame.
+        QVERIFY2(label->x() > 1 + 4320 / 15, qPrintable(QString::number(label->x())));
+        QVERIFY2(label->geometry().right() < Find(main, "picBig")->width() - 1,
+            qPrintable(QString::number(label->geometry().right())));
+        QVERIFY(label->fontMetrics().horizontalAdvance(label->text()) <= label->contentsRect().width());
+        QCOMPARE(QAccessible::queryAccessibleInterface(label)->text(QAccessible::Name), text);
+        if (cut) {
+            QVERIFY(label->text().endsWith(QChar(u'…')));
+            QVERIFY(text.startsWith(label->text().chopped(1)));
+            QCOMPARE(label->toolTip(), text);
+        } else {
+            QCOMPARE(label->text(), text);
+        }
+        field.Set(before);
+    }
 };
 
 } // namespace tumsvaldis::ui::testing

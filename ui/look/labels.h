@@ -23,6 +23,9 @@ struct LabelStyle {
     QColor colour {};
     // Painted in the window's colours; otherwise the label lets its background show through.
     bool opaque = false;
+    // The widest, in pixels, that a label sized to its text grows (0: no bound). A longer text is
+    // shown cut off with an ellipsis, and is whole in the label's tooltip and accessible name.
+    int widest = 0;
 };
 
 // A label in its parent, with the object name that tests and screen readers find it by, at a
@@ -31,7 +34,7 @@ struct LabelStyle {
 QLabel* MakeLabel(QWidget* parent, const QString& name, const QString& text, const QRect& place,
     const LabelStyle& style, const QString& description = {});
 
-// Shows a new text, sized as the label was made to size.
+// Shows a new text, sized and cut as the label was made to size and cut it.
 void ShowText(QLabel* label, const QString& text);
 
 } // namespace tumsvaldis::ui

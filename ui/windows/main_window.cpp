@@ -65,7 +65,13 @@ struct LabelLook {
     Binding binding = nullptr;
     bool italic = false;
     Qt::Alignment alignment = Qt::AlignLeft;
+    // The widest the label grows, in twips (0: as wide as its text).
+    int widest = 0;
 };
+
+// The leader box, right of its line at 4320 twips and about the centre of the leader's labels: a
+// longer leader or points text would run over the offer's labels and out of the panel.
+constexpr int kLeaderRoom = 1860;
 
 const std::array kPlayerCardLabels {
     LabelLook {"Label7", N_("Šodien ir:"), 120, 810, 1200, 240},
@@ -111,10 +117,10 @@ const std::array kOfferPanelLabels {
         ShowField<&CareerState::Nav>},
     LabelLook {"Label11", N_("Līderis:"), 4650, 6200, 1320, 330, TextSize::Large},
     LabelLook {"lblBoss", "<boss>", 4860, 6480, 900, 285, TextSize::Medium, kDarkGreen, N_("Līdera kļička"),
-        ShowField<&CareerState::Boss>, true, Qt::AlignHCenter},
+        ShowField<&CareerState::Boss>, true, Qt::AlignHCenter, kLeaderRoom},
     LabelLook {"Label12", N_("Reitings:"), 4680, 6800, 1080, 240},
     LabelLook {"lblPunkti", "<punkti>", 4710, 7050, 1200, 285, TextSize::Medium, kDarkRed,
-        N_("Līdera reitings"), ShowField<&CareerState::Punkti>, true, Qt::AlignHCenter},
+        N_("Līdera reitings"), ShowField<&CareerState::Punkti>, true, Qt::AlignHCenter, kLeaderRoom},
 };
 
 constexpr std::array kOptionTops {1650, 2200, 2780, 3360, 3930, 4490, 5070};
@@ -132,7 +138,8 @@ template <typename Looks> void AddLabels(PicturePanel* panel, const Looks& looks
     for (const LabelLook& look : looks) {
         QLabel* label = MakeLabel(panel, QString::fromLatin1(look.name), TrQ(look.text),
             panel->Room(look.left, look.top, look.width, look.height),
-            LabelStyle {GameFont(look.size, look.italic), look.alignment, LabelSizing::ToText, look.colour},
+            LabelStyle {GameFont(look.size, look.italic), look.alignment, LabelSizing::ToText, look.colour,
+                false, Px(look.widest)},
             look.description != nullptr ? TrQ(look.description) : QString());
         if (look.binding != nullptr) {
             look.binding(state, label);

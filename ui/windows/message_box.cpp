@@ -4,10 +4,13 @@
 #include "ui/look/look.h"
 #include "ui/look/texts.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
+
+#include <iostream>
 
 namespace tumsvaldis::ui {
 
@@ -33,9 +36,13 @@ constexpr int kTitleBarRoom = 120;
 
 // A message box sizes itself to its text whenever its layout asks; a short text under a long title
 // would get a title bar too narrow to show the title, so this one widens itself after each time.
+// Its unattended answer is the button pressed when nobody is there to answer.
 class TitledMessageBox final : public QMessageBox {
 public:
     using QMessageBox::QMessageBox;
+
+    QAbstractButton* UnattendedAnswer() const { return unattendedAnswer_; }
+    void SetUnattendedAnswer(QAbstractButton* button) { unattendedAnswer_ = button; }
 
 protected:
     bool event(QEvent* event) override
@@ -49,17 +56,57 @@ protected:
         }
         return handled;
     }
+
+private:
+    QAbstractButton* unattendedAnswer_ = nullptr;
 };
 
-// Shows the box until the player answers and returns the place of the button pressed. The box is
-// a child of its parent window: should that window go while the box waits, the box goes with it
-// and counts as unanswered.
-int Answer(QMessageBox* box)
+struct Attendance {
+    bool unattended = false;
+    // The boxes whose exec() has not returned yet.
+    int waiting = 0;
+};
+
+Attendance& Messages()
 {
+    static Attendance attendance;
+    return attendance;
+}
+
+// Counts a box as waiting for as long as its exec() runs.
+class Waiting {
+public:
+    Waiting() { ++Messages().waiting; }
+    Waiting(const Waiting&) = delete;
+    Waiting& operator=(const Waiting&) = delete;
+    ~Waiting() { --Messages().waiting; }
+};
+
+int UnattendedIndex(const TitledMessageBox& box)
+{
+    std::cerr << "tumsvaldis: " << box.windowTitle().toStdString() << ": " << box.text().toStdString()
+              << '\n';
+    return static_cast<int>(box.buttons().indexOf(box.UnattendedAnswer()));
+}
+
+// Shows the box until the player answers and returns the place of the button pressed; once nobody
+// answers, returns the place of its unattended answer without showing it. The box is a child of
+// its parent window: should that window go while the box waits, the box goes with it and counts
+// as unanswered.
+int Answer(TitledMessageBox* box)
+{
+    if (Messages().unattended) {
+        const int answer = UnattendedIndex(*box);
+        delete box;
+        return answer;
+    }
     const QPointer<QMessageBox> waiting(box);
     box->setTextFormat(Qt::PlainText);
     ShowFocusAtOnce(*box);
-    box->exec();
+    {
+        const Waiting counted;
+        box->exec();
+    }
     if (waiting.isNull()) {
         return kUnanswered;
     }
@@ -73,7 +120,7 @@ int Answer(QMessageBox* box)
 void TellPlayer(QWidget* parent, MessageIcon icon, const QString& text, const QString& title)
 {
     auto* box = new TitledMessageBox(BoxIcon(icon), title, text, QMessageBox::NoButton, parent);
-    box->addButton(TrQ("Labi"), QMessageBox::AcceptRole);
+    box->SetUnattendedAnswer(box->addButton(TrQ("Labi"), QMessageBox::AcceptRole));
     Answer(box);
 }
 
@@ -83,9 +130,22 @@ bool AskPlayer(QWidget* parent, const QString& text, const QString& title)
     // Neither answer has a rejecting role, so Escape and the close box answer nothing: the player
     // has to choose.
     box->setDefaultButton(box->addButton(TrQ("&Jā"), QMessageBox::ActionRole));
-    box->addButton(TrQ("&Nē"), QMessageBox::ActionRole);
+    box->SetUnattendedAnswer(box->addButton(TrQ("&Nē"), QMessageBox::ActionRole));
     return Answer(box) == 0;
 }
+
+void AnswerMessagesUnattended()
+{
+    Messages().unattended = true;
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        auto* box = dynamic_cast<TitledMessageBox*>(window);
+        if (box != nullptr && box->isVisible()) {
+            box->UnattendedAnswer()->click();
+        }
+    }
+}
+
+bool MessageWaiting() { return Messages().waiting > 0; }
 
 void TellGameRunsHere()
 {

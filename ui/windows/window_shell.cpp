@@ -56,6 +56,31 @@ WindowShell::~WindowShell()
 
 void WindowShell::Start() { session_.Start(); }
 
+void WindowShell::EndOnRequest()
+{
+    AnswerMessagesUnattended();
+    CloseEverythingOnceUnwound();
+}
+
+// An answered message box returns to the handler that opened it, which goes on with the game; the
+// windows close only once the event loop is back from all such handlers.
+void WindowShell::CloseEverythingOnceUnwound()
+{
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            if (MessageWaiting()) {
+                CloseEverythingOnceUnwound();
+                return;
+            }
+            session_.EndOfInput();
+            if (frmPar_ != nullptr) {
+                UnloadAboutBox();
+            }
+        },
+        Qt::QueuedConnection);
+}
+
 void WindowShell::OpenAbout()
 {
     if (frmPar_ == nullptr) {

@@ -36,6 +36,10 @@ public:
 
     // The program's start: the main window, whose load starts the first game.
     void Start();
+    // A request to end the program (a signal): the message on screen counts as answered, and once
+    // the handlers it held up have returned, each window closes as its close box would, so that
+    // what is due is saved. Messages from then on go to stderr.
+    void EndOnRequest();
 
     Session& GameSession() { return session_; }
     MainWindow* frmMain() const { return frmMain_; }
@@ -66,6 +70,7 @@ public:
 
 private:
     void UnloadAboutBox();
+    void CloseEverythingOnceUnwound();
 
     std::function<void()> endProgram_;
     std::function<bool()> openHelp_;
