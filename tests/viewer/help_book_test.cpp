@@ -1,6 +1,7 @@
 // A help file opened for viewing: the game's own, with its contents and default page, and a
 // made-up older one without contents, whose pages are the contents.
 #include "tests/support/temporary_folder.h"
+#include "tests/support/test_names.h"
 #include "viewer/help_book.h"
 
 #include <gtest/gtest.h>
@@ -100,7 +101,8 @@ TEST_P(NoHelpFile, IsNotOpenAndHasNoPages)
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, NoHelpFile,
-    ::testing::Values(std::nullopt, "", "<html><title>Ne CHM</title></html>", "ITSF\3\0\0\0"));
+    ::testing::Values(std::nullopt, "", "<html><title>Ne CHM</title></html>", "ITSF\3\0\0\0"),
+    [](const auto& info) { return info.param ? testing::TestName(*info.param) : std::string("Missing"); });
 
 } // namespace
 } // namespace tumsvaldis::viewer

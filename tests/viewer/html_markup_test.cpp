@@ -1,5 +1,6 @@
 // The markup the help viewer reads itself: the tags of a sitemap, character references, the text's
 // code page and a page's title.
+#include "tests/support/test_names.h"
 #include "viewer/html_markup.h"
 
 #include <gtest/gtest.h>
@@ -25,6 +26,8 @@ struct TagsCase {
     std::vector<HtmlTag> tags;
 };
 
+void PrintTo(const TagsCase& testCase, std::ostream* out) { *out << testCase.html; }
+
 class HtmlTagsTest : public ::testing::TestWithParam<TagsCase> { };
 
 TEST_P(HtmlTagsTest, ReadsNamesAndAttributes) { EXPECT_EQ(HtmlTags(GetParam().html), GetParam().tags); }
@@ -43,12 +46,15 @@ INSTANTIATE_TEST_SUITE_P(Markup, HtmlTagsTest,
         TagsCase {R"(<!DOCTYPE html><!-- <a href="no"> --><?xml version="1.0"?><br>)", {{"br", false, {}}}},
         TagsCase {"a < b and 1 <2", {}},
         TagsCase {R"(<a href="first" href="second">)", {{"a", false, {{"href", "first"}}}}},
-        TagsCase {R"(<a href="never closed)", {{"a", false, {{"href", "never closed"}}}}}));
+        TagsCase {R"(<a href="never closed)", {{"a", false, {{"href", "never closed"}}}}}),
+    [](const auto& info) { return testing::TestName(info.param.html); });
 
 struct TextCase {
     std::string input;
     std::string expected;
 };
+
+void PrintTo(const TextCase& testCase, std::ostream* out) { *out << testCase.input; }
 
 class CharacterReferencesTest : public ::testing::TestWithParam<TextCase> { };
 
@@ -62,7 +68,8 @@ INSTANTIATE_TEST_SUITE_P(References, CharacterReferencesTest,
         TextCase {"&quot;x&apos;", "\"x'"}, TextCase {"&#257;&#x101;&#X100;", "āāĀ"},
         TextCase {"no&nbsp;break", "no\u00A0break"}, TextCase {"&copy; stays", "&copy; stays"},
         TextCase {"AT&T; &amp", "AT&T; &amp"}, TextCase {"&#0; &#x110000; &#12a;", "&#0; &#x110000; &#12a;"},
-        TextCase {"&#-1;", "&#-1;"}));
+        TextCase {"&#-1;", "&#-1;"}),
+    [](const auto& info) { return testing::TestName(info.param.input); });
 
 class TextAsUtf8Test : public ::testing::TestWithParam<TextCase> { };
 
@@ -78,7 +85,8 @@ INSTANTIATE_TEST_SUITE_P(CodePages, TextAsUtf8Test,
         TextCase {"content=\"text/html; CHARSET=cp1257\">\xD0", "content=\"text/html; CHARSET=cp1257\">Š"},
         TextCase {
             "content=\"text/html; charset=utf-8\">Līderis", "content=\"text/html; charset=utf-8\">Līderis"},
-        TextCase {"", ""}));
+        TextCase {"", ""}),
+    [](const auto& info) { return testing::TestName(info.param.input); });
 
 class PageTitleTest : public ::testing::TestWithParam<TextCase> { };
 
@@ -87,7 +95,8 @@ TEST_P(PageTitleTest, IsTheTitleElementsText) { EXPECT_EQ(PageTitle(GetParam().i
 INSTANTIATE_TEST_SUITE_P(Titles, PageTitleTest,
     ::testing::Values(TextCase {"<head><title>Sākums &amp; gals</title></head>", "Sākums & gals"},
         TextCase {"<TITLE lang=lv>\n  Two\n\twords </TITLE>", "Two words"},
-        TextCase {"<h1>No title</h1>", ""}, TextCase {"<title>Never closed", ""}, TextCase {"<title", ""}));
+        TextCase {"<h1>No title</h1>", ""}, TextCase {"<title>Never closed", ""}, TextCase {"<title", ""}),
+    [](const auto& info) { return testing::TestName(info.param.input); });
 
 } // namespace
 } // namespace tumsvaldis::viewer

@@ -1,5 +1,6 @@
 // Where a link of a help page leads: inside the file, from the page's folder or the file's root, by
 // HTML Help's own schemes, or out of the file, where the viewer does not follow it.
+#include "tests/support/test_names.h"
 #include "viewer/page_links.h"
 
 #include <gtest/gtest.h>
@@ -19,7 +20,17 @@ struct LinkCase {
     std::optional<PagePlace> place;
 };
 
+void PrintTo(const LinkCase& testCase, std::ostream* out)
+{
+    *out << testCase.fromPage << ' ' << testCase.href;
+}
+
 class ResolveLinkTest : public ::testing::TestWithParam<LinkCase> { };
+
+std::string LinkCaseName(const ::testing::TestParamInfo<LinkCase>& info)
+{
+    return testing::TestName(info.param.fromPage + " " + info.param.href);
+}
 
 TEST_P(ResolveLinkTest, LeadsToItsPlace)
 {
@@ -45,7 +56,8 @@ INSTANTIATE_TEST_SUITE_P(InsideTheFile, ResolveLinkTest,
         LinkCase {"/mape/x.html", "MS-ITS:tv.chm::/pakapes.html", PagePlace {"/pakapes.html", ""}},
         LinkCase {"/index.html", "mk:@MSITStore:C:\\paligs\\tv.chm::/pakapes.html#t",
             PagePlace {"/pakapes.html", "t"}},
-        LinkCase {"/index.html", "its:tv.chm::pogas.html", PagePlace {"/pogas.html", ""}}));
+        LinkCase {"/index.html", "its:tv.chm::pogas.html", PagePlace {"/pogas.html", ""}}),
+    LinkCaseName);
 
 INSTANTIATE_TEST_SUITE_P(OutOfTheFile, ResolveLinkTest,
     ::testing::Values(LinkCase {"/index.html", "http://example.org/", std::nullopt},
@@ -54,7 +66,8 @@ INSTANTIATE_TEST_SUITE_P(OutOfTheFile, ResolveLinkTest,
         LinkCase {"/index.html", "javascript:alert(1)", std::nullopt},
         LinkCase {"/index.html", "file:///etc/passwd", std::nullopt},
         LinkCase {"/index.html", "C:\\palīgs\\tv.chm", std::nullopt},
-        LinkCase {"/index.html", "ms-its:cits.chm", std::nullopt}));
+        LinkCase {"/index.html", "ms-its:cits.chm", std::nullopt}),
+    LinkCaseName);
 
 class LinkToTest : public ::testing::TestWithParam<PagePlace> { };
 
@@ -66,7 +79,8 @@ TEST_P(LinkToTest, LeadsBackToThePlace)
 INSTANTIATE_TEST_SUITE_P(Places, LinkToTest,
     ::testing::Values(PagePlace {"/sezona.html", ""}, PagePlace {"/nodala/lapa.html", "beigas"},
         PagePlace {"/100%.html", "50%"}, PagePlace {"/kas?.html", "#1"}, PagePlace {"/mana lapa.html", ""},
-        PagePlace {"/līderis.html", "ā"}));
+        PagePlace {"/līderis.html", "ā"}),
+    [](const auto& info) { return testing::TestName(LinkTo(info.param)); });
 
 TEST(LinkTo, WritesAPlainPathAsItIs)
 {

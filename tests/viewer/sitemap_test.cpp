@@ -27,9 +27,12 @@ std::string Entry(const std::string& name, const std::string& page)
 }
 
 struct SitemapCase {
+    std::string name;
     std::string html;
     std::vector<Topic> topics;
 };
+
+void PrintTo(const SitemapCase& testCase, std::ostream* out) { *out << testCase.name; }
 
 class ReadSitemapTest : public ::testing::TestWithParam<SitemapCase> { };
 
@@ -40,30 +43,35 @@ TEST_P(ReadSitemapTest, NestsTheTopicsAsTheListsNest)
 
 INSTANTIATE_TEST_SUITE_P(Sitemaps, ReadSitemapTest,
     ::testing::Values(
-        SitemapCase {"<ul>" + Entry("Tumsvaldis", "index.html") + "<ul>" + Entry("Sezona", "sezona.html")
+        SitemapCase {"TwoLevels",
+            "<ul>" + Entry("Tumsvaldis", "index.html") + "<ul>" + Entry("Sezona", "sezona.html")
                 + Entry("Pakāpes", "pakapes.html") + "</ul></ul>",
             {{"Tumsvaldis", "index.html", {{"Sezona", "sezona.html", {}}, {"Pakāpes", "pakapes.html", {}}}}}},
-        SitemapCase {"<ul>" + Entry("Viens", "1.html") + "<ul>" + Entry("Divi", "2.html") + "<ul>"
+        SitemapCase {"ThreeLevelsAndBack",
+            "<ul>" + Entry("Viens", "1.html") + "<ul>" + Entry("Divi", "2.html") + "<ul>"
                 + Entry("Trīs", "3.html") + "</ul></ul>" + Entry("Četri", "4.html") + "</ul>",
             {{"Viens", "1.html", {{"Divi", "2.html", {{"Trīs", "3.html", {}}}}}}, {"Četri", "4.html", {}}}},
         // A heading without a page of its own, and parameters in any case, the first of each kept.
-        SitemapCase {R"(<UL><LI><OBJECT type="text/sitemap"><PARAM NAME="name" VALUE="Nodaļa">)"
-                     R"(<param name="Name" value="Otrs"></OBJECT><UL>)"
+        SitemapCase {"HeadingAndParametersInAnyCase",
+            R"(<UL><LI><OBJECT type="text/sitemap"><PARAM NAME="name" VALUE="Nodaļa">)"
+            R"(<param name="Name" value="Otrs"></OBJECT><UL>)"
                 + Entry("Lapa", "lapa.html") + "</UL></UL>",
             {{"Nodaļa", "", {{"Lapa", "lapa.html", {}}}}}},
         // The file's own settings are no topic; a list before any topic stays on the top level.
-        SitemapCase {
+        SitemapCase {"SettingsAndAListBeforeAnyTopic",
             R"(<object type="text/site properties"><param name="Window Styles" value="0x800025"></object>)"
             "<ul><ul>"
                 + Entry("Viens", "1.html") + "</ul></ul>",
             {{"Viens", "1.html", {}}}},
         // A stray end of a list never leaves the top level.
-        SitemapCase {"</ul></ul>" + Entry("Viens", "1.html") + "<ul>" + Entry("Divi", "2.html"),
+        SitemapCase {"StrayEndsOfLists",
+            "</ul></ul>" + Entry("Viens", "1.html") + "<ul>" + Entry("Divi", "2.html"),
             {{"Viens", "1.html", {{"Divi", "2.html", {}}}}}},
-        SitemapCase {
+        SitemapCase {"References",
             R"(<ul><li><object type="text/sitemap"><param name="Name" value="R&amp;D"></object></ul>)",
             {{"R&D", "", {}}}},
-        SitemapCase {"<html><body></body></html>", {}}, SitemapCase {"", {}}));
+        SitemapCase {"NoLists", "<html><body></body></html>", {}}, SitemapCase {"Empty", "", {}}),
+    [](const auto& info) { return info.param.name; });
 
 } // namespace
 } // namespace tumsvaldis::viewer
