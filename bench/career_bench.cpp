@@ -3,8 +3,8 @@
 // must make. Run: build/bench/career_bench
 #include "game/career.h"
 #include "game/clock_random.h"
-#include "game/seeded_random.h"
 #include "game/data_files.h"
+#include "game/seeded_random.h"
 #include "storage/directory_store.h"
 #include "tests/support/career_position.h"
 #include "tests/support/fake_shell.h"

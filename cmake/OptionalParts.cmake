@@ -24,17 +24,17 @@ function(tumsvaldis_optional_part option description install_hint)
     endif()
 endfunction()
 
-# The window tests and the start-up benchmark talk to an X server; the help file's test reads it
-# back with the CHM library.
+# The window tests and the start-up benchmark talk to an X server. The CHM library is no optional
+# part: the help viewer is built with the windows.
 set(window_test_packages)
 set(window_bench_packages)
 if(TUMSVALDIS_BUILD_WINDOWS)
-    set(window_test_packages X11 CHM)
+    set(window_test_packages X11)
     set(window_bench_packages X11)
 endif()
 
 # BUILD_TESTING is CTest's own switch; declared here first, it takes this default.
-tumsvaldis_optional_part(BUILD_TESTING "Tests" "googletest, libgtest-dev, libgmock-dev, libx11-dev, libchm-dev"
+tumsvaldis_optional_part(BUILD_TESTING "Tests" "googletest, libgtest-dev, libgmock-dev, libx11-dev"
     GTest ${window_test_packages})
 tumsvaldis_optional_part(TUMSVALDIS_BUILD_BENCHMARKS "Benchmarks" "libbenchmark-dev, libx11-dev"
     benchmark ${window_bench_packages})

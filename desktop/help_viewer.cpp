@@ -1,11 +1,22 @@
 #include "desktop/help_viewer.h"
 
-#include <QProcess>
+#include <QCoreApplication>
+#include <QDir>
+#include <QStandardPaths>
 
 #include <algorithm>
 #include <array>
 
 namespace tumsvaldis::desktop {
+
+namespace {
+
+const QString kHelpFile = QStringLiteral("tv.chm");
+const QString kGameViewer = QStringLiteral("tumsvaldis-help");
+// How long the viewer is given to close with the game before it is killed.
+constexpr int kClosingMilliseconds = 3000;
+
+} // namespace
 
 bool StartDetached(const QString& program, const QStringList& arguments)
 {
@@ -16,8 +27,55 @@ bool OpenHelpFile(const ProcessStarter& start)
 {
     static const std::array kViewers {
         QStringLiteral("hh.exe"), QStringLiteral("xchm"), QStringLiteral("kchmviewer")};
-    const QStringList arguments {QStringLiteral("tv.chm")};
+    const QStringList arguments {kHelpFile};
     return std::ranges::any_of(kViewers, [&](const QString& viewer) { return start(viewer, arguments); });
+}
+
+GameHelp::GameHelp(const QString& gameFolder, ProcessStarter startOther, QStringList viewerFolders)
+    : helpFile_(QDir(gameFolder).absoluteFilePath(kHelpFile))
+    , startOther_(std::move(startOther))
+    , viewerFolders_(std::move(viewerFolders))
+{
+    viewer_.setProcessChannelMode(QProcess::ForwardedChannels);
+}
+
+GameHelp::~GameHelp()
+{
+    if (ViewerRuns()) {
+        viewer_.terminate();
+        viewer_.waitForFinished(kClosingMilliseconds);
+    }
+}
+
+bool GameHelp::Open()
+{
+    if (ViewerRuns()) {
+        viewer_.write("\n");
+        return true;
+    }
+    const QString program = ViewerProgram();
+    if (!program.isEmpty()) {
+        viewer_.start(program, {helpFile_});
+        if (viewer_.waitForStarted()) {
+            return true;
+        }
+    }
+    return OpenHelpFile(startOther_);
+}
+
+bool GameHelp::ViewerRuns() const { return viewer_.state() == QProcess::Running; }
+
+QStringList GameHelp::DefaultViewerFolders() { return {QCoreApplication::applicationDirPath()}; }
+
+QString GameHelp::ViewerProgram() const
+{
+    for (const QString& folder : viewerFolders_) {
+        QString program = QStandardPaths::findExecutable(kGameViewer, {folder});
+        if (!program.isEmpty()) {
+            return program;
+        }
+    }
+    return QStandardPaths::findExecutable(kGameViewer);
 }
 
 } // namespace tumsvaldis::desktop

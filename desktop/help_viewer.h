@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QProcess>
 #include <QString>
 #include <QStringList>
 
@@ -14,9 +15,41 @@ using ProcessStarter = std::function<bool(const QString& program, const QStringL
 // The system's way: a detached process that outlives the game.
 bool StartDetached(const QString& program, const QStringList& arguments);
 
-// Opens the help file "tv.chm" of the current folder in the first viewer that starts: the HTML
-// Help viewer "hh.exe" where there is one, else a CHM viewer of the desktop. False when none
+// Opens the help file "tv.chm" of the current folder in the first other viewer that starts: the
+// HTML Help viewer "hh.exe" where there is one, else a CHM viewer of the desktop. False when none
 // started.
 bool OpenHelpFile(const ProcessStarter& start);
+
+// The game's help, shown in the game's own viewer "tumsvaldis-help" first. The viewer is looked for
+// in the given folders, by default the game's own, then on the search path, and is started as the
+// game's child with the help file of the game folder; when it cannot be started, the other viewers
+// are tried as OpenHelpFile tries them. While the viewer this started runs, asking again brings it
+// to the front, through a line on its standard input, instead of starting another. The viewer
+// closes with the game.
+class GameHelp {
+public:
+    explicit GameHelp(const QString& gameFolder, ProcessStarter startOther = StartDetached,
+        QStringList viewerFolders = DefaultViewerFolders());
+    GameHelp(const GameHelp&) = delete;
+    GameHelp& operator=(const GameHelp&) = delete;
+    ~GameHelp();
+
+    // Shows the help; false when no viewer could be started.
+    bool Open();
+
+    // Whether the game's own viewer this started still runs.
+    bool ViewerRuns() const;
+
+    // The folder the running program lies in.
+    static QStringList DefaultViewerFolders();
+
+private:
+    QString ViewerProgram() const;
+
+    QString helpFile_;
+    ProcessStarter startOther_;
+    QStringList viewerFolders_;
+    QProcess viewer_;
+};
 
 } // namespace tumsvaldis::desktop

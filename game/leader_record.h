@@ -30,7 +30,7 @@ LeaderFile ReadLeaderFile(FileStore& files);
 
 // Writes the record; given what was seen of the file, only while it is still as seen. On failure
 // the earlier file stays.
-SaveResult WriteLeaderFile(
-    FileStore& files, const LeaderRecord& record, const std::optional<FileSeen>& unlessChangedSince = std::nullopt);
+SaveResult WriteLeaderFile(FileStore& files, const LeaderRecord& record,
+    const std::optional<FileSeen>& unlessChangedSince = std::nullopt);
 
 } // namespace tumsvaldis

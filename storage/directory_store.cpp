@@ -107,8 +107,8 @@ OpenedFile DirectoryStore::OpenForReading(const std::string& name)
             return Unreadable();
         }
         // Not blocking, so that a FIFO put in the file's place is found out instead of waited on.
-        const int descriptor
-            = calls_.Openat(place.folder, place.name.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0);
+        const int descriptor = calls_.Openat(
+            place.folder, place.name.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0);
         if (descriptor < 0) {
             if (errno == ENOENT || errno == ELOOP) {
                 continue;

@@ -52,7 +52,10 @@ enum class SaveResult {
     OtherFailure,
 };
 
-constexpr bool IsFailure(SaveResult result) { return result != SaveResult::Saved && result != SaveResult::Kept; }
+constexpr bool IsFailure(SaveResult result)
+{
+    return result != SaveResult::Saved && result != SaveResult::Kept;
+}
 
 // The folder that holds the game's data files. The rules reach the disk only through this, so
 // tests can hand them files held in memory, or files that fail.

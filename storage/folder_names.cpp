@@ -4,9 +4,9 @@
 
 #include <algorithm>
 #include <cctype>
+#include <ctime>
 #include <fcntl.h>
 #include <system_error>
-#include <ctime>
 #include <unistd.h>
 #include <utility>
 
@@ -16,7 +16,10 @@ namespace fs = std::filesystem;
 
 namespace {
 
-bool IsAsciiLetter(char letter) { return std::isalpha(static_cast<unsigned char>(letter)) != 0 && (letter & 0x80) == 0; }
+bool IsAsciiLetter(char letter)
+{
+    return std::isalpha(static_cast<unsigned char>(letter)) != 0 && (letter & 0x80) == 0;
+}
 
 // The spellings of the name that differ from it only in the case of ASCII letters, in byte order:
 // capitals sort before small letters, and the first letter weighs most.
@@ -149,7 +152,8 @@ std::optional<FolderNames::Entry> FolderNames::Stat(const std::string& spelling,
 
 bool FolderNames::WrittenByTheGame(const std::string& name) const
 {
-    return std::ranges::any_of(writtenFiles_, [&](const std::string& file) { return EqualIgnoringAsciiCase(file, name); });
+    return std::ranges::any_of(
+        writtenFiles_, [&](const std::string& file) { return EqualIgnoringAsciiCase(file, name); });
 }
 
 std::string FolderNames::WrittenSpelling(const std::string& name) const
@@ -178,7 +182,8 @@ FilePlace FolderNames::Follow(const std::string& link) const
     if (error) {
         return {descriptor_, link, {}, std::nullopt};
     }
-    Descriptor folder(calls_, calls_.Openat(AT_FDCWD, target.parent_path().c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC, 0));
+    Descriptor folder(
+        calls_, calls_.Openat(AT_FDCWD, target.parent_path().c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC, 0));
     struct stat status { };
     const std::string name = target.filename().string();
     if (folder.Get() < 0 || calls_.Fstatat(folder.Get(), name.c_str(), &status, AT_SYMLINK_NOFOLLOW) != 0

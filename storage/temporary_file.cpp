@@ -102,8 +102,8 @@ TemporaryFile::TemporaryFile(SystemCalls& calls, int folder, std::string target)
     constexpr int kAttempts = 100;
     for (int attempt = 0; attempt < kAttempts && descriptor_ < 0; ++attempt) {
         name_ = TemporaryName(target_, counter++);
-        descriptor_
-            = calls_.Openat(folder_, name_.c_str(), O_CREAT | O_EXCL | O_WRONLY | O_CLOEXEC | O_NOFOLLOW, 0666);
+        descriptor_ = calls_.Openat(
+            folder_, name_.c_str(), O_CREAT | O_EXCL | O_WRONLY | O_CLOEXEC | O_NOFOLLOW, 0666);
         if (descriptor_ < 0 && errno != EEXIST && errno != EINTR) {
             break;
         }
@@ -193,8 +193,8 @@ void RemoveLeftovers(SystemCalls& calls, int folder, const std::string& target)
         const auto made = LeftoverTarget(entry->d_name);
         struct stat status { };
         if (made && EqualIgnoringAsciiCase(*made, target)
-            && calls.Fstatat(folder, entry->d_name, &status, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(status.st_mode)
-            && status.st_uid == ::geteuid()) {
+            && calls.Fstatat(folder, entry->d_name, &status, AT_SYMLINK_NOFOLLOW) == 0
+            && S_ISREG(status.st_mode) && status.st_uid == ::geteuid()) {
             calls.Unlinkat(folder, entry->d_name);
         }
     }

@@ -2,8 +2,8 @@
 #include "desktop/bring_to_front.h"
 #include "desktop/help_viewer.h"
 #include "game/clock_random.h"
-#include "platform/one_game_per_folder.h"
 #include "game/data_files.h"
+#include "platform/one_game_per_folder.h"
 #include "storage/directory_store.h"
 #include "texts/catalogue.h"
 #include "texts/locale_folder.h"
@@ -45,9 +45,9 @@ int main(int argc, char* argv[])
 
     tumsvaldis::ClockRandom random;
     tumsvaldis::DirectoryStore files(".", tumsvaldis::WrittenDataFiles());
+    tumsvaldis::desktop::GameHelp help(QDir::currentPath());
     tumsvaldis::ui::WindowShell shell(
-        random, files, [] { QCoreApplication::exit(0); },
-        [] { return tumsvaldis::desktop::OpenHelpFile(tumsvaldis::desktop::StartDetached); });
+        random, files, [] { QCoreApplication::exit(0); }, [&help] { return help.Open(); });
     folder.AnswerKnocksWith([&shell] { tumsvaldis::desktop::BringToFront(shell.frmMain()); });
     return tumsvaldis::ui::RunGame(shell);
 }

@@ -3,8 +3,12 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <csignal>
+#include <memory>
 
 namespace tumsvaldis::desktop {
 
@@ -71,6 +75,128 @@ private slots:
         QVERIFY(!OpenHelpFile(StartDetached));
     }
 
+    // The game's own viewer gets the game folder's help file, and the other viewers are not tried.
+    void theGamesOwnViewerOpensTheHelpFileFirst()
+    {
+        QTemporaryDir bin;
+        const QString seen = bin.filePath(QStringLiteral("seen"));
+        InstallGameViewer(bin.filePath(kGameViewer), seen);
+        InstallViewer(bin.filePath(QStringLiteral("xchm")), bin.filePath(QStringLiteral("xchm seen")));
+        const SearchPath path(bin.path());
+        QStringList others;
+        GameHelp help(QStringLiteral("/spēles/mape"), RecordingStarter(others), {});
+
+        QVERIFY(help.Open());
+
+        QTRY_COMPARE(Contents(seen), QByteArray("started 1 /spēles/mape/tv.chm\n"));
+        QVERIFY(help.ViewerRuns());
+        QCOMPARE(others, QStringList());
+    }
+
+    void askingAgainBringsTheRunningViewerToTheFront()
+    {
+        QTemporaryDir bin;
+        const QString seen = bin.filePath(QStringLiteral("seen"));
+        InstallGameViewer(bin.filePath(kGameViewer), seen);
+        const SearchPath path(bin.path());
+        QStringList others;
+        GameHelp help(bin.path(), RecordingStarter(others), {});
+        QVERIFY(help.Open());
+        QTRY_VERIFY(Contents(seen).startsWith("started"));
+
+        QVERIFY(help.Open());
+        QVERIFY(help.Open());
+
+        QTRY_COMPARE(Contents(seen).count("front"), 2);
+        QCOMPARE(Contents(seen).count("started"), 1);
+        QCOMPARE(others, QStringList());
+    }
+
+    void aViewerThePlayerClosedIsStartedAgain()
+    {
+        QTemporaryDir bin;
+        const QString seen = bin.filePath(QStringLiteral("seen"));
+        InstallScript(bin.filePath(kGameViewer), "echo started >> '" + QFile::encodeName(seen) + "'\n");
+        const SearchPath path(bin.path());
+        QStringList others;
+        GameHelp help(bin.path(), RecordingStarter(others), {});
+        QVERIFY(help.Open());
+        QTRY_VERIFY(!help.ViewerRuns());
+
+        QVERIFY(help.Open());
+
+        QTRY_COMPARE(Contents(seen), QByteArray("started\nstarted\n"));
+        QCOMPARE(others, QStringList());
+    }
+
+    // In the build tree and in an installed game the viewer lies beside the game's program.
+    void theViewerBesideTheGameComesBeforeTheSearchPath()
+    {
+        QTemporaryDir game;
+        QTemporaryDir bin;
+        const QString seen = bin.filePath(QStringLiteral("seen"));
+        InstallScript(game.filePath(kGameViewer), "echo beside >> '" + QFile::encodeName(seen) + "'\n");
+        InstallScript(bin.filePath(kGameViewer), "echo path >> '" + QFile::encodeName(seen) + "'\n");
+        const SearchPath path(bin.path());
+        QStringList others;
+        GameHelp help(bin.path(), RecordingStarter(others), {game.path()});
+
+        QVERIFY(help.Open());
+
+        QTRY_COMPARE(Contents(seen), QByteArray("beside\n"));
+    }
+
+    void withoutTheGamesViewerTheOtherViewersAreTried_data()
+    {
+        QTest::addColumn<QStringList>("installed");
+        QTest::addColumn<QStringList>("tried");
+        QTest::addColumn<bool>("opened");
+        QTest::newRow("xchm") << QStringList {QStringLiteral("xchm")}
+                              << QStringList {QStringLiteral("hh.exe"), QStringLiteral("xchm")} << true;
+        QTest::newRow("none") << QStringList {}
+                              << QStringList {QStringLiteral("hh.exe"), QStringLiteral("xchm"),
+                                     QStringLiteral("kchmviewer")}
+                              << false;
+    }
+    void withoutTheGamesViewerTheOtherViewersAreTried()
+    {
+        QFETCH(QStringList, installed);
+        QFETCH(QStringList, tried);
+        QFETCH(bool, opened);
+        QTemporaryDir bin;
+        const SearchPath path(bin.path());
+        QStringList others;
+        const auto start = [&](const QString& program, const QStringList& arguments) {
+            others << program;
+            return arguments == QStringList {QStringLiteral("tv.chm")} && installed.contains(program);
+        };
+        GameHelp help(bin.path(), start, {bin.path()});
+
+        QCOMPARE(help.Open(), opened);
+        QCOMPARE(others, tried);
+        QVERIFY(!help.ViewerRuns());
+    }
+
+    void theViewerClosesWithTheGame()
+    {
+        QTemporaryDir bin;
+        const QString seen = bin.filePath(QStringLiteral("seen"));
+        InstallGameViewer(bin.filePath(kGameViewer), seen);
+        const SearchPath path(bin.path());
+        QStringList others;
+        auto help = std::make_unique<GameHelp>(bin.path(), RecordingStarter(others), QStringList {});
+        QVERIFY(help->Open());
+        QTRY_VERIFY(Contents(seen).startsWith("started"));
+        QVERIFY(help->ViewerRuns());
+        QTest::failOnWarning(QRegularExpression(QStringLiteral("Destroyed while process")));
+
+        help.reset();
+
+        const QByteArray pid = Contents(bin.filePath(QStringLiteral("pid"))).trimmed();
+        QVERIFY(!pid.isEmpty());
+        QCOMPARE(::kill(pid.toInt(), 0), -1);
+    }
+
 private:
     // The program's search path for as long as it lives.
     class SearchPath {
@@ -88,15 +214,55 @@ private:
         QByteArray saved_;
     };
 
-    // A viewer that writes the number of its arguments and the arguments into a file.
-    static void InstallViewer(const QString& program, const QString& seen)
+    // A program that runs these lines of the shell.
+    static void InstallScript(const QString& program, const QByteArray& lines)
     {
         QFile script(program);
         QVERIFY(script.open(QIODevice::WriteOnly));
-        script.write("#!/bin/sh\necho \"$#\" \"$@\" > '" + QFile::encodeName(seen) + "'\n");
+        script.write("#!/bin/sh\n" + lines);
         script.close();
         QVERIFY(script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
     }
+
+    // A viewer that writes the number of its arguments and the arguments into a file.
+    static void InstallViewer(const QString& program, const QString& seen)
+    {
+        InstallScript(program, "echo \"$#\" \"$@\" > '" + QFile::encodeName(seen) + "'\n");
+    }
+
+    // The game's viewer as the game sees it: it writes its start and arguments into a file, and
+    // "front" there for each line on its standard input; it leaves its process number beside that
+    // file.
+    static void InstallGameViewer(const QString& program, const QString& seen)
+    {
+        const QByteArray file = QFile::encodeName(seen);
+        const QByteArray folder = QFile::encodeName(QFileInfo(seen).path());
+        InstallScript(program,
+            "echo $$ > '" + folder
+                + "/pid'\n"
+                  "echo started \"$#\" \"$@\" >> '"
+                + file
+                + "'\n"
+                  "while read -r line; do echo front >> '"
+                + file + "'; done\n");
+    }
+
+    static QByteArray Contents(const QString& path)
+    {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
+    // A starter of the other viewers that only notes what it was asked to start.
+    static ProcessStarter RecordingStarter(QStringList& started)
+    {
+        return [&started](const QString& program, const QStringList& /*arguments*/) {
+            started << program;
+            return false;
+        };
+    }
+
+    inline static const QString kGameViewer = QStringLiteral("tumsvaldis-help");
 };
 
 } // namespace tumsvaldis::desktop

@@ -189,7 +189,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         case 2: {
             const auto before = ReadEverySpelling(*store);
             const std::string bytes = input.ConsumeRandomLengthString(64);
-            const bool written = store->Replace(spelling, bytes, std::nullopt) == tumsvaldis::SaveResult::Saved;
+            const bool written
+                = store->Replace(spelling, bytes, std::nullopt) == tumsvaldis::SaveResult::Saved;
             const auto after = ReadEverySpelling(*store);
             if (written ? after != bytes : after != before) {
                 std::abort();

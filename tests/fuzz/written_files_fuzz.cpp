@@ -44,7 +44,8 @@ void CheckLeader(testing::MemoryStore& files, const LeaderRecord& record)
     }
     const std::string bytes = files.files["top.dat"];
     const auto second = ReadLeaderFile(files).record;
-    if (second != first || WriteLeaderFile(files, *second) != SaveResult::Saved || files.files["top.dat"] != bytes) {
+    if (second != first || WriteLeaderFile(files, *second) != SaveResult::Saved
+        || files.files["top.dat"] != bytes) {
         std::abort();
     }
 }

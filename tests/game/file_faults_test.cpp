@@ -1,6 +1,6 @@
+#include "game/data_files.h"
 #include "game/leader_record.h"
 #include "game/profile_file.h"
-#include "game/data_files.h"
 #include "storage/directory_store.h"
 #include "tests/support/temporary_folder.h"
 
@@ -201,7 +201,8 @@ TEST_F(FolderFlush, FollowsTheRename)
 
     ASSERT_EQ(WriteLeaderFile(store, {"Jaunais", "9"}), SaveResult::Saved);
 
-    EXPECT_EQ(calls.After("rename onto Top.dat"), (std::vector<std::string> {"open folder .", "fsync .", "close ."}));
+    EXPECT_EQ(calls.After("rename onto Top.dat"),
+        (std::vector<std::string> {"open folder .", "fsync .", "close ."}));
 }
 
 struct ReadFaultCase {
@@ -237,7 +238,8 @@ constexpr auto kReadable = FileCondition::Readable;
 INSTANTIATE_TEST_SUITE_P(Faults, ReadFaults,
     ::testing::Values(ReadFaultCase {"FailedOpen", {Call::kOpen, 1, EACCES}, std::nullopt, kUnreadable},
         ReadFaultCase {"NoDescriptorsLeft", {Call::kOpen, 1, EMFILE}, std::nullopt, kUnreadable},
-        ReadFaultCase {"RemovedBeforeTheOpen", {Call::kOpen, 1, ENOENT}, LeaderRecord {"Vecais", "5"}, kReadable},
+        ReadFaultCase {
+            "RemovedBeforeTheOpen", {Call::kOpen, 1, ENOENT}, LeaderRecord {"Vecais", "5"}, kReadable},
         ReadFaultCase {"FailedStatus", {Call::kFstat, 1, EIO}, std::nullopt, kUnreadable},
         ReadFaultCase {"FailedRead", {Call::kRead, 1, EIO}, std::nullopt, kUnreadable},
         ReadFaultCase {"InterruptedRead", {Call::kRead, 1, EINTR}, LeaderRecord {"Vecais", "5"}, kReadable},

@@ -137,8 +137,8 @@ TEST_F(FileRules, AFolderThatCannotBeListedReadsAndWritesOneFile)
 {
     EXPECT_TRUE(HoldsForAnUnprivilegedUser(folder_.c_str(), [this] {
         WriteRaw("top.dat", "Vecais\r\n5\r\n");
-        fs::permissions(folder_, fs::perms::owner_write | fs::perms::owner_exec | fs::perms::group_exec
-                | fs::perms::others_exec);
+        fs::permissions(folder_,
+            fs::perms::owner_write | fs::perms::owner_exec | fs::perms::group_exec | fs::perms::others_exec);
         DirectoryStore store(folder_, WrittenDataFiles());
         const FileSeen seen = store.OpenForReading("top.dat").seen;
         const bool readTheRecord = Content(store.OpenForReading("TOP.DAT")) == "Vecais\r\n5\r\n";

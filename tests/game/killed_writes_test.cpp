@@ -1,6 +1,6 @@
+#include "game/data_files.h"
 #include "game/leader_record.h"
 #include "game/profile_file.h"
-#include "game/data_files.h"
 #include "storage/directory_store.h"
 #include "storage/text_file.h"
 #include "tests/support/temporary_folder.h"

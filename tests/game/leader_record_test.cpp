@@ -1,5 +1,5 @@
-#include "game/leader_record.h"
 #include "game/data_files.h"
+#include "game/leader_record.h"
 #include "storage/directory_store.h"
 #include "tests/support/temporary_folder.h"
 

@@ -1,5 +1,5 @@
-#include "game/profile_file.h"
 #include "game/data_files.h"
+#include "game/profile_file.h"
 #include "storage/directory_store.h"
 #include "tests/support/temporary_folder.h"
 

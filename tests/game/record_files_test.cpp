@@ -1,9 +1,9 @@
 // What the leader record (Top.dat) and the profile (User.dat) share: the names they are read and
 // written under, and what a missing file or a folder of old spellings gives.
+#include "game/data_files.h"
 #include "game/leader_record.h"
 #include "game/profile_file.h"
 #include "mock_file_store.h"
-#include "game/data_files.h"
 #include "storage/directory_store.h"
 #include "tests/support/temporary_folder.h"
 

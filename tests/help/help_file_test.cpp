@@ -1,16 +1,16 @@
 // The compiled help file: every topic page is in it and in its contents, and the pages tell the
 // game's real numbers, taken here from the rules and the sample catalogue themselves.
-#include "chm_archive.h"
 #include "encodings/cp1257.h"
 #include "encodings/utf8.h"
 #include "game/career_rules.h"
 #include "game/catalogue.h"
+#include "game/data_files.h"
 #include "game/leader_record.h"
 #include "game/profile_file.h"
 #include "html_text.h"
-#include "game/data_files.h"
 #include "storage/directory_store.h"
 #include "terminal/command.h"
+#include "viewer/chm_archive.h"
 
 #include <gtest/gtest.h>
 
@@ -24,6 +24,8 @@
 
 namespace tumsvaldis::testing {
 namespace {
+
+using viewer::ChmArchive;
 
 constexpr int kRanks = 10;
 constexpr int kLowestRisk = 11;

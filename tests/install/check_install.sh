@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Installs the built game into a scratch root and checks what a packager and a player get there:
-# the launcher, the program, the sample catalogue and the help file, the menu entry and its icons,
-# the metainfo and the man page, and that the launcher starts the game in the player's own folder,
-# seeding it without ever replacing the player's files, in windows or, with --text, in a terminal.
+# the launcher, the programs, the help viewer, the sample catalogue and the help file, the menu
+# entry and its icons, the metainfo and the man pages, and that the launcher starts the game in the
+# player's own folder, seeding it without ever replacing the player's files, in windows or, with
+# --text, in a terminal.
 # Usage: check_install.sh BUILD_DIR SOURCE_DIR VERSION APP_ID
 set -euo pipefail
 build_dir=$1
@@ -25,6 +26,13 @@ DESTDIR=$root cmake --install "$build_dir" --prefix /usr >/dev/null
 [ -x "$prefix/bin/tumsvaldis" ] || fail "no launcher in bin"
 [ -x "$prefix/libexec/tumsvaldis/tumsvaldis" ] || fail "no program in libexec/tumsvaldis"
 [ -x "$prefix/libexec/tumsvaldis/tumsvaldis-text" ] || fail "no terminal program in libexec/tumsvaldis"
+# The help viewer lies beside the game, which looks there first, and a link puts it on the path.
+viewer=$prefix/libexec/tumsvaldis/tumsvaldis-help
+[ -x "$viewer" ] && [ ! -L "$viewer" ] || fail "no help viewer in libexec/tumsvaldis"
+[ -L "$prefix/bin/tumsvaldis-help" ] && [ "$(readlink -f "$prefix/bin/tumsvaldis-help")" = "$(readlink -f "$viewer")" ] \
+    || fail "bin/tumsvaldis-help is no link to the help viewer beside the game"
+[ "$(env -u DISPLAY -u WAYLAND_DISPLAY "$prefix/bin/tumsvaldis-help" --version 2>&1)" = "tumsvaldis-help $version" ] \
+    || fail "the installed help viewer does not tell its version $version"
 cmp -s "$prefix/share/tumsvaldis/crime.dat" "$source_dir/data/crime.dat" || fail "the installed catalogue differs"
 cmp -s "$prefix/share/tumsvaldis/tv.chm" "$build_dir/help/tv.chm" || fail "the installed help file differs"
 desktop=$prefix/share/applications/tumsvaldis.desktop
@@ -50,6 +58,8 @@ grep -q "<release version=\"$version\"" "$metainfo" 2>/dev/null || fail "the met
 man_page=$prefix/share/man/man6/tumsvaldis.6
 grep -q "^\.TH TUMSVALDIS 6 .*\"Tumsvaldis $version\"" "$man_page" 2>/dev/null \
     || fail "the man page is not the one of version $version in section 6"
+grep -q "^\.TH TUMSVALDIS-HELP 6 .*\"Tumsvaldis $version\"" "$prefix/share/man/man6/tumsvaldis-help.6" 2>/dev/null \
+    || fail "the help viewer's man page is not the one of version $version in section 6"
 
 home=$scratch/home
 mkdir -p "$home"
@@ -86,6 +96,12 @@ run_until_stopped()
 
 run_until_stopped "$home"
 game_dir=$home/.local/share/tumsvaldis
+
+# The installed viewer opens the installed help file, and runs until it is closed.
+status=0
+env DISPLAY=unused QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR="$scratch" \
+    timeout 2 "$prefix/bin/tumsvaldis-help" "$prefix/share/tumsvaldis/tv.chm" >/dev/null 2>&1 || status=$?
+[ "$status" -eq 124 ] || fail "the installed help viewer did not show the help file until stopped (exit status $status)"
 cmp -s "$game_dir/crime.dat" "$source_dir/data/crime.dat" || fail "the game folder did not get the sample catalogue"
 cmp -s "$game_dir/tv.chm" "$build_dir/help/tv.chm" || fail "the game folder did not get the help file"
 

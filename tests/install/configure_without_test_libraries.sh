@@ -1,16 +1,28 @@
 #!/usr/bin/env bash
 # Configures the project as on a machine with only the build packages: GoogleTest, Google
-# Benchmark, Xlib and the CHM library hidden from CMake. The configure must succeed, with the tests
-# and the benchmarks off and a line naming what is missing for each.
+# Benchmark and Xlib hidden from CMake. The configure must succeed, with the tests and the
+# benchmarks off and a line naming what is missing for each. The CHM library is a build package,
+# for the help viewer: without it the configure fails and names it.
 # Usage: configure_without_test_libraries.sh SOURCE_DIR
 set -euo pipefail
 source_dir=$1
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 
+if cmake -S "$source_dir" -B "$scratch/without-chm" -G Ninja -DCMAKE_DISABLE_FIND_PACKAGE_CHM=ON \
+    >"$scratch/without-chm.log" 2>&1; then
+    echo "FAIL: the configure without the CHM library succeeded" >&2
+    exit 1
+fi
+grep -q 'CHM' "$scratch/without-chm.log" || {
+    cat "$scratch/without-chm.log" >&2
+    echo "FAIL: the configure without the CHM library did not name it" >&2
+    exit 1
+}
+
 if ! cmake -S "$source_dir" -B "$scratch" -G Ninja \
     -DCMAKE_DISABLE_FIND_PACKAGE_GTest=ON -DCMAKE_DISABLE_FIND_PACKAGE_benchmark=ON \
-    -DCMAKE_DISABLE_FIND_PACKAGE_X11=ON -DCMAKE_DISABLE_FIND_PACKAGE_CHM=ON >"$scratch/configure.log" 2>&1; then
+    -DCMAKE_DISABLE_FIND_PACKAGE_X11=ON >"$scratch/configure.log" 2>&1; then
     cat "$scratch/configure.log" >&2
     echo "FAIL: the configure without the test libraries failed" >&2
     exit 1
@@ -24,14 +36,15 @@ expect_line()
         failures=$((failures + 1))
     }
 }
-expect_line "Tests: off, not found: GTest, X11, CHM"
+expect_line "Tests: off, not found: GTest, X11 ("
 expect_line "Benchmarks: off, not found: benchmark, X11"
 grep -q '^BUILD_TESTING:BOOL=OFF$' "$scratch/CMakeCache.txt" || {
     echo "FAIL: the tests are not off" >&2
     failures=$((failures + 1))
 }
-[ -f "$scratch/build.ninja" ] && grep -q 'build ui/tumsvaldis:' "$scratch/build.ninja" || {
-    echo "FAIL: the configure has no rule for the game" >&2
+[ -f "$scratch/build.ninja" ] && grep -q 'build ui/tumsvaldis:' "$scratch/build.ninja" \
+    && grep -q 'build ui/tumsvaldis-help:' "$scratch/build.ninja" || {
+    echo "FAIL: the configure has no rule for the game and its help viewer" >&2
     failures=$((failures + 1))
 }
 exit "$failures"

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds the Debian package, installs it on this machine the way a player would (without the
 # recommended packages), starts the installed game from its launcher on a private X server with an
-# empty home folder, and checks that the main window appears and the game folder gets seeded; then
+# empty home folder, and checks that the main window appears and the game folder gets seeded; shows
+# the installed help file in the installed help viewer there, which needs no other CHM viewer; then
 # plays a day of the terminal game from the installed launcher, without a display.
 # The installation runs as root, through sudo when the caller is not root.
 #
@@ -15,7 +16,7 @@ fi
 build_dir=$(realpath "$1")
 screenshot=$(realpath "$2")
 here=$(cd "$(dirname "$0")" && pwd)
-readonly required_depends=(qt6-qpa-plugins fonts-liberation qt6-translations-l10n libqt6widgets6 libedit2 libc6)
+readonly required_depends=(qt6-qpa-plugins fonts-liberation qt6-translations-l10n libqt6widgets6 libedit2 libchm1 libc6)
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -45,6 +46,11 @@ depends=$(dpkg-deb --field "$package" Depends)
 for needed in "${required_depends[@]}"; do
     [[ ", $depends," == *", $needed"[\ ,]* ]] || fail "the package does not depend on $needed (Depends: $depends)"
 done
+# The help opens in the game's own viewer: another CHM viewer is only a suggestion.
+for field in Depends Recommends; do
+    [[ ", $(dpkg-deb --field "$package" "$field")," != *", xchm"[\ ,]* ]] || fail "the package's $field names xchm"
+done
+[[ ", $(dpkg-deb --field "$package" Suggests)," == *", xchm"[\ ,]* ]] || fail "the package does not suggest xchm"
 
 # --reinstall: the same version may be installed from an earlier build.
 "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --reinstall --no-install-recommends \
@@ -59,6 +65,12 @@ xvfb-run --auto-servernum --server-args="-screen 0 1024x768x24 -nolisten tcp" \
     bash "$here/play_installed.sh" "$home" "$build_dir/tests/e2e/window_driver" "$screenshot" \
     || fail "the installed game did not start, show its window and close as it should"
 
+help_home=$work/help-home
+mkdir -p "$help_home"
+xvfb-run --auto-servernum --server-args="-screen 0 1024x768x24 -nolisten tcp" \
+    bash "$here/read_installed_help.sh" "$help_home" "$build_dir/tests/e2e/window_driver" "${screenshot%.png}-help.png" \
+    || fail "the installed help viewer did not show the installed help file and close as it should"
+
 text_home=$work/text-home
 mkdir -p "$text_home"
 if ! text_output=$(printf '3\n' | env -i HOME="$text_home" PATH=/usr/bin:/bin LANG=C.UTF-8 \
@@ -70,4 +82,4 @@ printf 'Rekordu nav!\r\n0\r\n' | cmp -s - "$text_home/.local/share/tumsvaldis/To
     || fail "the installed terminal game did not save the leader record"
 
 [ "$failures" -eq 0 ] || exit 1
-echo "The package $(basename "$package") installed, started from /usr/bin/tumsvaldis in windows and in the terminal, and seeded the game folder."
+echo "The package $(basename "$package") installed, started from /usr/bin/tumsvaldis in windows and in the terminal, seeded the game folder and showed the help in /usr/bin/tumsvaldis-help."

@@ -64,7 +64,8 @@ TEST_F(SessionTest, EachFileThatCannotBeSavedIsToldOnce)
     session.StartNextGame({"Jānis", "25", "Žibens"});
 
     Log told;
-    std::copy_if(log.begin(), log.end(), std::back_inserter(told), [](const std::string& entry) { return entry.starts_with("tell"); });
+    std::copy_if(log.begin(), log.end(), std::back_inserter(told),
+        [](const std::string& entry) { return entry.starts_with("tell"); });
     EXPECT_EQ(told,
         (Log {"tell Saglabāšana neizdevās: Profilu neizdevās saglabāt: fails ir aizsargāts pret rakstīšanu.",
             "tell Saglabāšana neizdevās: Rekordu neizdevās saglabāt: fails ir aizsargāts pret rakstīšanu."}));

@@ -1,7 +1,7 @@
+#include "game/data_files.h"
 #include "game/seeded_random.h"
 #include "resident_memory.h"
 #include "soak_length.h"
-#include "game/data_files.h"
 #include "storage/directory_store.h"
 #include "ui/windows/arrest_dialog.h"
 #include "ui/windows/main_window.h"

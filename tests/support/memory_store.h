@@ -43,7 +43,8 @@ public:
             return *writesFail;
         }
         if (unlessChangedSince
-            && (unlessChangedSince->condition == FileCondition::Unreadable || *unlessChangedSince != Seen(Key(name)))) {
+            && (unlessChangedSince->condition == FileCondition::Unreadable
+                || *unlessChangedSince != Seen(Key(name)))) {
             return SaveResult::Kept;
         }
         files[Key(name)] = bytes;

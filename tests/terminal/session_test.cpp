@@ -278,7 +278,6 @@ TEST(Session, ARecordThatCannotBeSavedIsToldAndTheGameEndsAsAlways)
     EXPECT_TRUE(std::filesystem::is_directory(run.Folder() / "Top.dat"));
 }
 
-
 struct LockedOut {
     const char* name;
     std::filesystem::perms folder;

@@ -7,7 +7,7 @@
 
 struct chmFile;
 
-namespace tumsvaldis::testing {
+namespace tumsvaldis::viewer {
 
 // A compiled HTML Help file opened for reading.
 class ChmArchive {
@@ -20,6 +20,9 @@ public:
     // The paths of the ordinary files in the archive's directory, such as "/index.html".
     std::set<std::string> FilePaths() const;
 
+    // Whether the archive has a file at this path; the archive matches names without regard to case.
+    bool Holds(const std::string& path) const;
+
     // The file's whole content, or nothing when the archive has no such file.
     std::optional<std::string> Read(const std::string& path) const;
 
@@ -30,4 +33,4 @@ private:
     std::unique_ptr<chmFile, Close> file_;
 };
 
-} // namespace tumsvaldis::testing
+} // namespace tumsvaldis::viewer

@@ -1,9 +1,9 @@
-#include "chm_archive.h"
+#include "viewer/chm_archive.h"
 
 #include <chm_lib.h>
 #include <vector>
 
-namespace tumsvaldis::testing {
+namespace tumsvaldis::viewer {
 
 namespace {
 
@@ -30,6 +30,12 @@ std::set<std::string> ChmArchive::FilePaths() const
     return paths;
 }
 
+bool ChmArchive::Holds(const std::string& path) const
+{
+    chmUnitInfo unit {};
+    return file_ && chm_resolve_object(file_.get(), path.c_str(), &unit) == CHM_RESOLVE_SUCCESS;
+}
+
 std::optional<std::string> ChmArchive::Read(const std::string& path) const
 {
     chmUnitInfo unit {};
@@ -45,4 +51,4 @@ std::optional<std::string> ChmArchive::Read(const std::string& path) const
     return std::string(content.begin(), content.end());
 }
 
-} // namespace tumsvaldis::testing
+} // namespace tumsvaldis::viewer

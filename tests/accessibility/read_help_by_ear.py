@@ -1,0 +1,92 @@
+"""Reads the game's help in the game's own viewer by keyboard and checks what a screen reader is told.
+
+The page is a text the screen reader reads, not only a frame with a name: its text and its caret are
+there on the accessibility bus, and they follow the topic chosen in the contents.
+
+Usage: read_help_by_ear.py <viewer> <help file>
+Runs inside a private D-Bus session on an X server of its own (see run_screen_reader_test.sh).
+"""
+
+import subprocess
+import sys
+
+import pyatspi
+
+from screen_reader import Keyboard, ScreenReader, application, pump
+
+VIEWER = 'tumsvaldis-help'
+PAGE = 'Lapa: '
+CONTENTS = 'Saturs'
+FIRST_PAGE_TEXT = 'Tumsvaldis ir spēle par noziedznieka karjeru.'
+SEASON_PAGE_TEXT = 'Viena spēle ir viena sezona'
+
+failures = []
+
+
+def check(condition, message):
+    if not condition:
+        failures.append(message)
+        print(f'FAIL: {message}', file=sys.stderr)
+    return condition
+
+
+def main(viewer_path, help_file):
+    reader = ScreenReader()
+    keys = Keyboard()
+    viewer = subprocess.Popen([viewer_path, help_file])
+    try:
+        read(reader, keys)
+        keys.press('Escape')
+        check(viewer.wait(timeout=20) == 0, 'Escape did not close the viewer cleanly')
+    finally:
+        if viewer.poll() is None:
+            viewer.kill()
+    print('What the screen reader said:')
+    print('\n'.join(reader.spoken))
+    return 1 if failures else 0
+
+
+def page(app):
+    found = pyatspi.findDescendant(app, lambda o: o.name.startswith(PAGE))
+    return found.queryText() if found is not None else None
+
+
+def page_text(app):
+    text = page(app)
+    return text.getText(0, text.characterCount) if text is not None else ''
+
+
+def read(reader, keys):
+    app = application(VIEWER)
+    if not check(app is not None, 'the viewer did not appear on the accessibility bus'):
+        return
+    check(reader.wait_for(lambda u: u.startswith(f'{PAGE}Tumsvaldis'), 0) is not None,
+          'the first page did not get the focus at the start, named by its title')
+    check(FIRST_PAGE_TEXT in page_text(app), f'the page does not read "{FIRST_PAGE_TEXT}": {page_text(app)[:200]}')
+
+    # The arrow keys move the caret that a screen reader reads line by line.
+    keys.press('Down')
+    pump(0.5)
+    check(page(app) is not None and page(app).caretOffset > 0, 'Down did not move the caret in the page')
+
+    since = reader.mark()
+    keys.press('F6')
+    check(reader.wait_for(lambda u: u.startswith('Tumsvaldis') or u.startswith(CONTENTS), since) is not None,
+          'F6 did not move to the contents')
+    since = reader.mark()
+    keys.press('Down')
+    check(reader.wait_for(lambda u: u.startswith('Sezona'), since) is not None, 'Down in the contents was not "Sezona"')
+    since = reader.mark()
+    keys.press('Return')
+    check(reader.wait_for(lambda u: u.startswith(f'{PAGE}Sezona'), since) is not None,
+          'Enter on a topic did not move to its page, named by its title')
+    pump(0.5)
+    check(SEASON_PAGE_TEXT in page_text(app), f'the page of "Sezona" does not read "{SEASON_PAGE_TEXT}"')
+
+    keys.press('Alt_L', 'Left')
+    pump(0.5)
+    check(FIRST_PAGE_TEXT in page_text(app), 'Alt+Left did not go back to the first page')
+
+
+if __name__ == '__main__':
+    sys.exit(main(sys.argv[1], sys.argv[2]))

@@ -1,0 +1,343 @@
+// The help viewer's window on the game's help file, and on a made-up one without contents: the
+// contents and the pages, links inside and out of the file, the keyboard and what a screen reader
+// reads.
+#include "viewer/help_window.h"
+#include "viewer/page_view.h"
+
+#include <QAccessible>
+#include <QApplication>
+#include <QSignalBlocker>
+#include <QTest>
+#include <QTextBlock>
+#include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
+
+#include <memory>
+
+namespace tumsvaldis::viewer {
+
+namespace {
+
+const QString kFirstPageText = QStringLiteral("Tumsvaldis ir spēle par noziedznieka karjeru.");
+// The colour the help's style sheet gives its main headings.
+const QColor kHeadingColour(0x00, 0x40, 0x00);
+
+void Press(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+{
+    QTest::keyClick(QApplication::focusWidget(), static_cast<Qt::Key>(key), modifiers);
+}
+
+QString AccessibleName(QWidget* widget)
+{
+    return QAccessible::queryAccessibleInterface(widget)->text(QAccessible::Name);
+}
+
+} // namespace
+
+class HelpWindowTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<HelpBook> book_;
+    std::unique_ptr<HelpWindow> window_;
+
+    // Opens the window on the help file, shown and active, with the focus on its page.
+    [[nodiscard]] bool Open(const char* file)
+    {
+        book_ = std::make_unique<HelpBook>(file);
+        window_ = std::make_unique<HelpWindow>(*book_);
+        window_->show();
+        return QTest::qWaitForWindowActive(window_.get()) && QApplication::focusWidget() == Page();
+    }
+
+    QTreeWidget* Contents() const { return window_->findChild<QTreeWidget*>(QStringLiteral("contents")); }
+    PageView* Page() const { return window_->findChild<PageView*>(QStringLiteral("page")); }
+
+    QTreeWidgetItem* Topic(const QString& name) const
+    {
+        const QList<QTreeWidgetItem*> found
+            = Contents()->findItems(name, Qt::MatchExactly | Qt::MatchRecursive);
+        return found.isEmpty() ? nullptr : found.front();
+    }
+
+    QStringList TopicNames() const
+    {
+        QStringList names;
+        for (QTreeWidgetItemIterator item(Contents()); *item != nullptr; ++item) {
+            names << (*item)->text(0);
+        }
+        return names;
+    }
+
+    // Moves the focus along the page's links with Tab and follows the one it stops on.
+    static void FollowLink(int number)
+    {
+        for (int i = 0; i < number; ++i) {
+            Press(Qt::Key_Tab);
+        }
+        Press(Qt::Key_Return);
+    }
+
+private slots:
+    void cleanup()
+    {
+        window_.reset();
+        book_.reset();
+    }
+
+    void theContentsListTheHelpsTopicsUnderTheGamesOwn()
+    {
+        QVERIFY(Open(TUMSVALDIS_HELP_FILE));
+
+        QCOMPARE(TopicNames(),
+            QStringList({"Tumsvaldis", "Sezona", "Piedāvājums", "Arests un kukulis", "Pakāpes", "Līderis",
+                "Pogas", "Teksta režīms"}));
+        QCOMPARE(Contents()->topLevelItemCount(), 1);
+        QVERIFY(Contents()->topLevelItem(0)->isExpanded());
+    }
+
+    void theFirstPageIsShownWithItsStyleAndTitle()
+    {
+        QVERIFY(Open(TUMSVALDIS_HELP_FILE));
+
+        QCOMPARE(Page()->Page(), std::string("/index.html"));
+        QVERIFY(Page()->toPlainText().contains(kFirstPageText));
+        QCOMPARE(window_->windowTitle(), QStringLiteral("Tumsvaldis"));
+        QCOMPARE(Contents()->currentItem(), Topic(QStringLiteral("Tumsvaldis")));
+        const QTextBlock heading = Page()->document()->begin();
+        QCOMPARE(heading.text(), QStringLiteral("Tumsvaldis"));
+        QCOMPARE(heading.begin().fragment().charFormat().foreground().color(), kHeadingColour);
+    }
+
+    void aTopicChosenInTheContentsIsShownAndTitlesTheWindow()
+    {
+        QVERIFY(Open(TUMSVALDIS_HELP_FILE));
+
+        Contents()->setCurrentItem(Topic(QStringLiteral("Pakāpes")));
+
+        QCOMPARE(Page()->Page(), std::string("/pakapes.html"));
+        QVERIFY(Page()->toPlainText().contains(QStringLiteral("Tava pakāpe ir atkarīga tikai no reitinga.")));
+        QCOMPARE(window_->windowTitle(), QStringLiteral("Pakāpes"));
+    }
+
+    void aLinkInsideTheFileLeadsToItsPageAndTheContentsFollow()
+    {
+        QVERIFY(Open(TUMSVALDIS_HELP_FILE));
+
+        FollowLink(1);
+
+        QCOMPARE(Page()->Page(), std::string("/sezona.html"));
+        QVERIFY(Page()->toPlainText().contains(QStringLiteral("Viena spēle ir viena sezona")));
+        QCOMPARE(window_->windowTitle(), QStringLiteral("Sezona"));
+        QCOMPARE(Contents()->currentItem(), Topic(QStringLiteral("Sezona")));
+        QCOMPARE(QApplication::focusWidget(), Page());
+    }
+
+    void aLinkFromASubfolderLeadsBackToAnAnchor()
+    {
+        QVERIFY(Open(TUMSVALDIS_BOOK_WITHOUT_CONTENTS));
+
+        FollowLink(1);
+        QCOMPARE(Page()->Page(), std::string("/nodala/lapa.html"));
+        QVERIFY(Page()->toPlainText().contains(QStringLiteral("Ļoti īsa lapa apakšmapē.")));
+        FollowLink(1);
+
+        QCOMPARE(Page()->Page(), std::string("/sakums.html"));
+        QCOMPARE(Page()->source().fragment(), QStringLiteral("beigas"));
+    }
+
+    // The page's second link leaves the file, its third leads to a page the file lacks.
+    void aLinkOutOfTheFileOrToNoPageIsNotFollowed_data()
+    {
+        QTest::addColumn<int>("link");
+        QTest::newRow("a web address") << 2;
+        QTest::newRow("a page the file lacks") << 3;
+    }
+    void aLinkOutOfTheFileOrToNoPageIsNotFollowed()
+    {
+        QFETCH(int, link);
+        QVERIFY(Open(TUMSVALDIS_BOOK_WITHOUT_CONTENTS));
+        const QString shown = Page()->toPlainText();
+
+        FollowLink(link);
+
+        QCOMPARE(Page()->source(), QUrl(QStringLiteral("chm:/sakums.html")));
+        QCOMPARE(Page()->toPlainText(), shown);
+        QVERIFY(!Page()->isBackwardAvailable());
+    }
+
+    void thePicturesComeFromTheFileRelativeToThePage()
+    {
+        QVERIFY(Open(TUMSVALDIS_BOOK_WITHOUT_CONTENTS));
+        const QImage picture = QImage::fromData(
+            Page()
+                ->loadResource(QTextDocument::ImageResource, QUrl(QStringLiteral("punkts.xpm")))
+                .toByteArray());
+        QCOMPARE(picture.size(), QSize(2, 2));
+
+        FollowLink(1);
+
+        const QVariant fromSubfolder
+            = Page()->loadResource(QTextDocument::ImageResource, QUrl(QStringLiteral("../punkts.xpm")));
+        QCOMPARE(QImage::fromData(fromSubfolder.toByteArray()), picture);
+        QVERIFY(!Page()
+                     ->loadResource(QTextDocument::ImageResource, QUrl(QStringLiteral("punkts.xpm")))
+                     .isValid());
+    }
+
+    void withoutContentsThePagesAreListedByTitle()
+    {
+        QVERIFY(Open(TUMSVALDIS_BOOK_WITHOUT_CONTENTS));
+
+        QCOMPARE(TopicNames(), QStringList({"Nodaļa", "Sākums & gals"}));
+        QCOMPARE(window_->windowTitle(), QStringLiteral("Sākums & gals"));
+        QVERIFY(Page()->toPlainText().contains(QStringLiteral("Pirmā lapa bez satura faila.")));
+    }
+
+    void aScreenReaderReadsThePagesText()
+    {
+        QVERIFY(Open(TUMSVALDIS_HELP_FILE));
+        QAccessibleInterface* page = QAccessible::queryAccessibleInterface(Page());
+        QAccessibleTextInterface* text = page->textInterface();
+        QVERIFY(text != nullptr);
+        QVERIFY(text->text(0, text->characterCount()).contains(kFirstPageText));
+
+        FollowLink(1);
+
+        QVERIFY(
+            text->text(0, text->characterCount()).contains(QStringLiteral("Viena spēle ir viena sezona")));
+    }
+
+    void theContentsAndThePageHaveAccessibleNamesThePageItsTitle()
+    {
+        QVERIFY(Open(TUMSVALDIS_HELP_FILE));
+
+        QCOMPARE(AccessibleName(Contents()), QStringLiteral("Saturs"));
+        QCOMPARE(AccessibleName(Page()), QStringLiteral("Lapa: Tumsvaldis"));
+
+        Contents()->setCurrentItem(Topic(QStringLiteral("Pakāpes")));
+
+        QCOMPARE(AccessibleName(Page()), QStringLiteral("Lapa: Pakāpes"));
+    }
+
+    // The arrow keys move a caret through the text, as a screen reader reads it line by line.
+    void theKeyboardMovesACaretThroughThePage()
+    {
+        QVERIFY(Open(TUMSVALDIS_HELP_FILE));
+        const int start = Page()->textCursor().position();
+
+        Press(Qt::Key_Down);
+
+        QVERIFY(Page()->textCursor().position() > start);
+    }
+
+    void keysMoveBetweenTheContentsAndThePage_data()
+    {
+        QTest::addColumn<bool>("fromContents");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::newRow("Tab from the contents") << true << int(Qt::Key_Tab) << int(Qt::NoModifier);
+        QTest::newRow("F6 from the contents") << true << int(Qt::Key_F6) << int(Qt::NoModifier);
+        QTest::newRow("F6 from the page") << false << int(Qt::Key_F6) << int(Qt::NoModifier);
+        QTest::newRow("Shift+F6 from the page") << false << int(Qt::Key_F6) << int(Qt::ShiftModifier);
+    }
+    void keysMoveBetweenTheContentsAndThePage()
+    {
+        QFETCH(bool, fromContents);
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        QVERIFY(Open(TUMSVALDIS_HELP_FILE));
+        QWidget* from = fromContents ? static_cast<QWidget*>(Contents()) : Page();
+        QWidget* to = fromContents ? static_cast<QWidget*>(Page()) : Contents();
+        from->setFocus();
+        QCOMPARE(QApplication::focusWidget(), from);
+
+        Press(key, Qt::KeyboardModifiers(modifiers));
+
+        QCOMPARE(QApplication::focusWidget(), to);
+        QCOMPARE(Page()->Page(), std::string("/index.html"));
+    }
+
+    // Tab goes from link to link on the page, and after its last link on to the contents.
+    void tabLeavesThePageAfterItsLinks()
+    {
+        QVERIFY(Open(TUMSVALDIS_HELP_FILE));
+        const int links = 7;
+        for (int i = 0; i < links; ++i) {
+            Press(Qt::Key_Tab);
+            QCOMPARE(QApplication::focusWidget(), Page());
+            QVERIFY(Page()->textCursor().charFormat().isAnchor());
+        }
+
+        Press(Qt::Key_Tab);
+
+        QCOMPARE(QApplication::focusWidget(), Contents());
+    }
+
+    void enterOnATopicOpensItsPageAndMovesThere()
+    {
+        QVERIFY(Open(TUMSVALDIS_HELP_FILE));
+        Contents()->setFocus();
+        {
+            const QSignalBlocker quiet(Contents());
+            Contents()->setCurrentItem(Topic(QStringLiteral("Līderis")));
+        }
+        QCOMPARE(Page()->Page(), std::string("/index.html"));
+
+        Press(Qt::Key_Return);
+
+        QCOMPARE(Page()->Page(), std::string("/lideris.html"));
+        QCOMPARE(QApplication::focusWidget(), Page());
+    }
+
+    void keysGoBackAndForward_data()
+    {
+        QTest::addColumn<bool>("fromContents");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::newRow("Alt+Left on the page") << false << int(Qt::Key_Left) << int(Qt::AltModifier);
+        QTest::newRow("Backspace on the page") << false << int(Qt::Key_Backspace) << int(Qt::NoModifier);
+        QTest::newRow("Alt+Left in the contents") << true << int(Qt::Key_Left) << int(Qt::AltModifier);
+        QTest::newRow("Backspace in the contents") << true << int(Qt::Key_Backspace) << int(Qt::NoModifier);
+    }
+    void keysGoBackAndForward()
+    {
+        QFETCH(bool, fromContents);
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        QVERIFY(Open(TUMSVALDIS_HELP_FILE));
+        FollowLink(1);
+        if (fromContents) {
+            Contents()->setFocus();
+        }
+
+        Press(key, Qt::KeyboardModifiers(modifiers));
+        QCOMPARE(Page()->Page(), std::string("/index.html"));
+        QCOMPARE(Contents()->currentItem(), Topic(QStringLiteral("Tumsvaldis")));
+
+        Press(Qt::Key_Right, Qt::AltModifier);
+        QCOMPARE(Page()->Page(), std::string("/sezona.html"));
+    }
+
+    void keysCloseTheWindow_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::newRow("Escape") << int(Qt::Key_Escape) << int(Qt::NoModifier);
+        QTest::newRow("Ctrl+Q") << int(Qt::Key_Q) << int(Qt::ControlModifier);
+    }
+    void keysCloseTheWindow()
+    {
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        QVERIFY(Open(TUMSVALDIS_HELP_FILE));
+
+        Press(key, Qt::KeyboardModifiers(modifiers));
+
+        QVERIFY(!window_->isVisible());
+    }
+};
+
+} // namespace tumsvaldis::viewer
+
+QTEST_MAIN(tumsvaldis::viewer::HelpWindowTest)
+#include "help_window_test.moc"

@@ -1,0 +1,150 @@
+#include "viewer/help_book.h"
+
+#include "common/plain_text.h"
+#include "viewer/html_markup.h"
+#include "viewer/page_links.h"
+
+#include <array>
+#include <cstdint>
+#include <filesystem>
+#include <map>
+#include <string_view>
+
+namespace tumsvaldis::viewer {
+
+namespace {
+
+// The entries of a help file's "#SYSTEM" record that name its parts.
+constexpr std::uint16_t kContentsFile = 0;
+constexpr std::uint16_t kDefaultTopic = 2;
+constexpr std::uint16_t kTitle = 3;
+
+constexpr std::array<std::string_view, 2> kPageEndings {".htm", ".html"};
+constexpr std::string_view kSitemapEnding = ".hhc";
+
+std::uint16_t LittleEndianWord(std::string_view bytes, std::size_t at)
+{
+    return static_cast<std::uint16_t>(
+        static_cast<unsigned char>(bytes[at]) | (static_cast<unsigned char>(bytes[at + 1]) << 8U));
+}
+
+// "#SYSTEM" holds a version of 4 bytes, then entries of a code and a length of 2 bytes each,
+// little-endian, and that many bytes of data; the texts among them end in a NUL.
+std::map<std::uint16_t, std::string> SystemEntries(std::string_view record)
+{
+    constexpr std::size_t kVersionSize = 4;
+    constexpr std::size_t kEntryHeaderSize = 4;
+    std::map<std::uint16_t, std::string> entries;
+    for (std::size_t at = kVersionSize; at + kEntryHeaderSize <= record.size();) {
+        const std::uint16_t code = LittleEndianWord(record, at);
+        const std::uint16_t length = LittleEndianWord(record, at + 2);
+        at += kEntryHeaderSize;
+        const std::string_view data = record.substr(at, length);
+        entries.try_emplace(code, data.substr(0, data.find('\0')));
+        at += length;
+    }
+    return entries;
+}
+
+bool EndsWithIgnoringCase(std::string_view text, std::string_view ending)
+{
+    return text.size() >= ending.size()
+        && EqualIgnoringAsciiCase(text.substr(text.size() - ending.size()), ending);
+}
+
+bool IsPage(std::string_view path)
+{
+    return std::ranges::any_of(
+        kPageEndings, [path](std::string_view ending) { return EndsWithIgnoringCase(path, ending); });
+}
+
+std::string FirstPage(const std::vector<Topic>& topics)
+{
+    for (const Topic& topic : topics) {
+        std::string page = topic.page.empty() ? FirstPage(topic.topics) : topic.page;
+        if (!page.empty()) {
+            return page;
+        }
+    }
+    return {};
+}
+
+} // namespace
+
+HelpBook::HelpBook(const std::string& path)
+    : archive_(path)
+{
+    const std::map<std::uint16_t, std::string> system = SystemEntries(archive_.Read("/#SYSTEM").value_or(""));
+    const auto entry = [&system](std::uint16_t code) {
+        const auto found = system.find(code);
+        return found == system.end() ? std::string {} : found->second;
+    };
+    title_ = TextAsUtf8(entry(kTitle));
+    if (title_.empty()) {
+        title_ = std::filesystem::path(path).filename().string();
+    }
+    contents_ = ContentsFromSitemap(entry(kContentsFile));
+    if (contents_.empty()) {
+        contents_ = ContentsFromPages();
+    }
+    home_ = LinkFrom("/", entry(kDefaultTopic));
+    if (home_.empty()) {
+        home_ = FirstPage(contents_);
+    }
+}
+
+std::optional<std::string> HelpBook::PageHtml(const std::string& path) const
+{
+    std::optional<std::string> bytes = archive_.Read(path);
+    if (!bytes) {
+        return std::nullopt;
+    }
+    return TextAsUtf8(*bytes);
+}
+
+// The sitemap the file names, else the first one in it.
+std::vector<Topic> HelpBook::ContentsFromSitemap(const std::string& named) const
+{
+    std::string sitemap = "/" + named;
+    if (named.empty() || !archive_.Holds(sitemap)) {
+        sitemap.clear();
+        for (const std::string& file : archive_.FilePaths()) {
+            if (EndsWithIgnoringCase(file, kSitemapEnding)) {
+                sitemap = file;
+                break;
+            }
+        }
+    }
+    std::vector<Topic> topics = ReadSitemap(TextAsUtf8(archive_.Read(sitemap).value_or("")));
+    LinkPagesFrom(sitemap, topics);
+    return topics;
+}
+
+void HelpBook::LinkPagesFrom(const std::string& sitemap, std::vector<Topic>& topics) const
+{
+    for (Topic& topic : topics) {
+        topic.page = LinkFrom(sitemap, topic.page);
+        LinkPagesFrom(sitemap, topic.topics);
+    }
+}
+
+std::vector<Topic> HelpBook::ContentsFromPages() const
+{
+    std::vector<Topic> topics;
+    for (const std::string& file : archive_.FilePaths()) {
+        if (IsPage(file)) {
+            const std::string title = PageTitle(PageHtml(file).value_or(""));
+            topics.push_back({title.empty() ? file.substr(1) : title, LinkTo({file, {}}), {}});
+        }
+    }
+    return topics;
+}
+
+// The link from the file's root to where a link on a page leads, when that is a file of the help.
+std::string HelpBook::LinkFrom(const std::string& page, const std::string& link) const
+{
+    const std::optional<PagePlace> place = link.empty() ? std::nullopt : ResolveLink(page, link);
+    return place && archive_.Holds(place->path) ? LinkTo(*place) : std::string {};
+}
+
+} // namespace tumsvaldis::viewer

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "viewer/chm_archive.h"
+#include "viewer/sitemap.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace tumsvaldis::viewer {
+
+// A help file opened for viewing: its title, its first page, its contents and its pages. Links to
+// pages are links from the file's root, as LinkTo writes them ("/sezona.html").
+class HelpBook {
+public:
+    // A file that cannot be opened as a help file is not open and has no pages.
+    explicit HelpBook(const std::string& path);
+
+    bool IsOpen() const { return archive_.IsOpen(); }
+
+    // The title the file gives itself, else the file's name.
+    const std::string& Title() const { return title_; }
+
+    // The link to the page shown first: the file's default page, else the first topic's; empty when
+    // the file has no page.
+    const std::string& HomePage() const { return home_; }
+
+    // The file's own contents (its .hhc sitemap), else every page of the file, named by its title.
+    // A topic whose link leads to no page of the file has no page.
+    const std::vector<Topic>& Contents() const { return contents_; }
+
+    bool Holds(const std::string& path) const { return archive_.Holds(path); }
+
+    // A page's HTML as UTF-8 (TextAsUtf8); nothing when the file has no such page.
+    std::optional<std::string> PageHtml(const std::string& path) const;
+
+    // A file's bytes as they are stored: a style sheet, a picture.
+    std::optional<std::string> Resource(const std::string& path) const { return archive_.Read(path); }
+
+private:
+    std::vector<Topic> ContentsFromSitemap(const std::string& named) const;
+    void LinkPagesFrom(const std::string& sitemap, std::vector<Topic>& topics) const;
+    std::vector<Topic> ContentsFromPages() const;
+    std::string LinkFrom(const std::string& page, const std::string& link) const;
+
+    ChmArchive archive_;
+    std::string title_;
+    std::string home_;
+    std::vector<Topic> contents_;
+};
+
+} // namespace tumsvaldis::viewer

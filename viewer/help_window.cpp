@@ -1,0 +1,156 @@
+#include "viewer/help_window.h"
+
+#include "texts/catalogue.h"
+#include "texts/format.h"
+#include "ui/look/look.h"
+#include "ui/look/texts.h"
+#include "viewer/page_links.h"
+#include "viewer/page_view.h"
+
+#include <QAction>
+#include <QHeaderView>
+#include <QSignalBlocker>
+#include <QSplitter>
+#include <QStyle>
+#include <QToolBar>
+#include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
+
+namespace tumsvaldis::viewer {
+
+using ui::TrQ;
+
+namespace {
+
+constexpr QSize kWindowSize {800, 600};
+constexpr int kContentsWidth = 240;
+// Where a topic's item keeps the link to its page.
+constexpr int kLinkRole = Qt::UserRole;
+
+std::string LinkOf(const QTreeWidgetItem* item) { return item->data(0, kLinkRole).toString().toStdString(); }
+
+std::string PathOf(const std::string& link)
+{
+    const std::optional<PagePlace> place = ResolveLink("/", link);
+    return place ? place->path : std::string {};
+}
+
+} // namespace
+
+HelpWindow::HelpWindow(const HelpBook& book, QWidget* parent)
+    : QMainWindow(parent)
+    , book_(book)
+    , contents_(new QTreeWidget)
+    , page_(new PageView(book, this))
+{
+    ui::UseButtonFace(*this);
+    ui::ShowFocusAtOnce(*this);
+    setContextMenuPolicy(Qt::NoContextMenu);
+
+    contents_->setObjectName(QStringLiteral("contents"));
+    contents_->setAccessibleName(TrQ("Saturs"));
+    contents_->setFont(ui::GameFont(ui::TextSize::Medium));
+    contents_->setHeaderHidden(true);
+    AddTopics(book.Contents(), contents_->invisibleRootItem());
+    contents_->expandAll();
+
+    page_->setObjectName(QStringLiteral("page"));
+    page_->setFont(ui::RegularGameFont(ui::TextSize::Medium));
+
+    auto* panes = new QSplitter(this);
+    panes->addWidget(contents_);
+    panes->addWidget(page_);
+    panes->setStretchFactor(1, 1);
+    panes->setSizes({kContentsWidth, kWindowSize.width() - kContentsWidth});
+    setCentralWidget(panes);
+    setTabOrder(contents_, page_);
+    resize(kWindowSize);
+
+    AddToolBar();
+    AddShortcuts();
+    connect(contents_, &QTreeWidget::currentItemChanged, this, &HelpWindow::ShowTopic);
+    connect(contents_, &QTreeWidget::itemActivated, this, &HelpWindow::OpenTopic);
+    connect(page_, &QTextBrowser::sourceChanged, this, &HelpWindow::ShowPageChange);
+
+    setWindowTitle(QString::fromStdString(book.Title()));
+    page_->Show(book.HomePage());
+    page_->setFocus();
+}
+
+void HelpWindow::AddTopics(const std::vector<Topic>& topics, QTreeWidgetItem* parent)
+{
+    for (const Topic& topic : topics) {
+        auto* item = new QTreeWidgetItem(parent, {QString::fromStdString(topic.name)});
+        item->setData(0, kLinkRole, QString::fromStdString(topic.page));
+        AddTopics(topic.topics, item);
+    }
+}
+
+// The buttons are for the mouse; the keyboard has their keys, so they take no focus.
+void HelpWindow::AddToolBar()
+{
+    QToolBar* bar = addToolBar(TrQ("Pārvietošanās"));
+    bar->setMovable(false);
+    bar->setFloatable(false);
+    QAction* back = bar->addAction(
+        style()->standardIcon(QStyle::SP_ArrowBack), TrQ("Atpakaļ"), page_, &QTextBrowser::backward);
+    back->setShortcuts({QKeySequence(Qt::ALT | Qt::Key_Left), QKeySequence(Qt::Key_Backspace)});
+    back->setEnabled(false);
+    connect(page_, &QTextBrowser::backwardAvailable, back, &QAction::setEnabled);
+    QAction* forward = bar->addAction(
+        style()->standardIcon(QStyle::SP_ArrowForward), TrQ("Uz priekšu"), page_, &QTextBrowser::forward);
+    forward->setShortcut(QKeySequence(Qt::ALT | Qt::Key_Right));
+    forward->setEnabled(false);
+    connect(page_, &QTextBrowser::forwardAvailable, forward, &QAction::setEnabled);
+}
+
+void HelpWindow::AddShortcuts()
+{
+    auto* close = new QAction(this);
+    close->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Q), QKeySequence(Qt::Key_Escape)});
+    connect(close, &QAction::triggered, this, &QWidget::close);
+    auto* switchPane = new QAction(this);
+    switchPane->setShortcuts({QKeySequence(Qt::Key_F6), QKeySequence(Qt::SHIFT | Qt::Key_F6)});
+    connect(switchPane, &QAction::triggered, this, &HelpWindow::SwitchPane);
+    addActions({close, switchPane});
+}
+
+void HelpWindow::ShowTopic(const QTreeWidgetItem* item)
+{
+    if (item != nullptr) {
+        page_->Show(LinkOf(item));
+    }
+}
+
+void HelpWindow::OpenTopic(const QTreeWidgetItem* item)
+{
+    if (page_->Show(LinkOf(item))) {
+        page_->setFocus(Qt::OtherFocusReason);
+    }
+}
+
+// The title, the page's name for a screen reader and the topic in the tree follow the page, whichever
+// way it was reached.
+void HelpWindow::ShowPageChange()
+{
+    const QString pageTitle = page_->documentTitle();
+    const QString title = pageTitle.isEmpty() ? QString::fromStdString(book_.Title()) : pageTitle;
+    setWindowTitle(title);
+    page_->setAccessibleName(QString::fromStdString(Format(Tr("Lapa: {0}"), title.toStdString())));
+    const std::string page = page_->Page();
+    for (QTreeWidgetItemIterator item(contents_); *item != nullptr; ++item) {
+        if (PathOf(LinkOf(*item)) == page) {
+            const QSignalBlocker quiet(contents_);
+            contents_->setCurrentItem(*item);
+            return;
+        }
+    }
+}
+
+void HelpWindow::SwitchPane()
+{
+    QWidget* other = page_->hasFocus() ? static_cast<QWidget*>(contents_) : page_;
+    other->setFocus(Qt::ShortcutFocusReason);
+}
+
+} // namespace tumsvaldis::viewer
