@@ -119,14 +119,18 @@ std::string BoardReadout(const CareerState& state)
     return card + " " + offer + " " + Sentence(LeaderText(state.Boss.Get(), state.Punkti.Get()));
 }
 
-std::string OptionDescription(const CareerState& state, int index)
+std::string OptionPlace(int index)
 {
     // TRANSLATORS: a crime option's place in the list of seven, as "3 no 7".
-    std::string place = Format(Tr("{0} no {1}"), index + 1, kCrimesPerRank);
+    return Format(Tr("{0} no {1}"), index + 1, kCrimesPerRank);
+}
+
+std::string OptionDescription(const CareerState& state, int index)
+{
     if (index != state.Selected.Get()) {
-        return place;
+        return OptionPlace(index);
     }
-    return place + "; " + OfferText(OfferOf(state));
+    return OptionPlace(index) + "; " + OfferText(OfferOf(state));
 }
 
 std::string PayRefusedReason(int level, int navars)

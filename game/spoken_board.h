@@ -33,7 +33,10 @@ std::string ChangeSummary(const BoardSnapshot& before, const BoardSnapshot& afte
 // The whole player card, the selected crime with its offer, and the leader.
 std::string BoardReadout(const CareerState& state);
 
-// A crime option's place in the list ("3 no 7"), and the offer when it is the selected one.
+// A crime option's place in the list, as "3 no 7".
+std::string OptionPlace(int index);
+
+// A crime option's place in the list, and the offer when it is the selected one.
 std::string OptionDescription(const CareerState& state, int index);
 
 // Why the arrest dialog's pay button is disabled; empty when the money covers the bribe.

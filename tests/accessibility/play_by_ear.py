@@ -18,8 +18,12 @@ ARREST_TITLE = 'Aizturēts'
 PROFILE_TITLE = 'Kriminālā subjekta informācija'
 # The most turns it may take to be caught once and to get away once.
 MAX_TURNS = 40
+QUESTION = 'Vecais, tevi pieķēra!'
+GOAL = 'Mērķis: '
 # Two presses this close together, as a player's fingers make them.
 QUICK_SECOND_PRESS = 0.12
+# Longer than a window takes to settle after it has come to the front, when its keys do nothing.
+SETTLED = 0.4
 
 failures = []
 
@@ -90,6 +94,8 @@ def play(reader, keys):
     select_a_crime(reader, keys, board)
     read_out(reader, keys)
     commit_until_caught(reader, keys, board)
+    goal_told = sum(u.count(GOAL) for u in reader.spoken)
+    check(goal_told == 1, f'the goal and the keys were told {goal_told} times, not once at the start')
 
 
 def browse_the_list(reader, keys, board):
@@ -143,11 +149,17 @@ def commit_until_caught(reader, keys, board):
 
 
 def answer_the_arrest(reader, keys, board, day, since):
-    question = reader.wait_for(lambda u: u.startswith(f'{ARREST_TITLE} ') and 'Vecais, tevi pieķēra!' in u, since)
-    check(question is not None, 'the arrest dialog was not announced by its title and question')
+    question = reader.wait_for(lambda u: u.startswith(f'{ARREST_TITLE} ') and QUESTION in u, since)
+    if check(question is not None, 'the arrest dialog was not announced by its title and question'):
+        check('Samaksāt: navars −' in question and 'Atteikties: reitings −' in question,
+              f'the arrest dialog did not tell what the answers cost: "{question}"')
     answer = reader.wait_for(lambda u: 'Jā sapiķošu' in u or 'Fu*k off' in u, since)
     if check(answer is not None, 'no answer of the arrest dialog got the focus') and 'Fu*k off' in answer:
         check('Samaksāt nevari' in answer, f'with the pay button disabled the player was not told why: "{answer}"')
+    pump(SETTLED)
+    asked = sum(u.count(QUESTION) for u in reader.spoken[since:])
+    check(asked == 1, f'the arrest question was spoken {asked} times as the dialog opened')
+    read_out_the_arrest(reader, keys)
     # "&Fu*k off", and an Alt+J meant for the dialog that comes too late: it must not reach the
     # main window's "&Jauna spēle".
     since = reader.mark()
@@ -158,11 +170,22 @@ def answer_the_arrest(reader, keys, board, day, since):
     if check(summary is not None, f'refusing the bribe on day {day} was not summed up as day {day + 3}'):
         check('reitings' in summary, f'the summary of a refusal "{summary}" does not name the rating')
         pump(0.5)
-        check(offer_words(board.offer()) in reader.spoken[-1] or offer_words(board.offer()) in summary,
-              f'after the refusal the new offer {board.offer()} was not spoken')
+        offer = offer_words(board.offer())
+        told = sum(u.count('piedāvājums:') for u in reader.spoken[since:])
+        check(offer in summary and told == 1,
+              f'after the refusal the new offer {board.offer()} was not spoken once: {reader.spoken[since:]}')
     pump(1.0)
     check(PROFILE_TITLE not in reader.spoken[since:], 'a quick second Alt+J after the arrest started a new game')
     check(board.day() == f'Diena {day + 3} no 150', f'after the arrest the board shows {board.day()}')
+
+
+def read_out_the_arrest(reader, keys):
+    since = reader.mark()
+    keys.press('F2')
+    readout = reader.wait_for(lambda u: u.startswith(QUESTION), since)
+    if check(readout is not None, 'F2 in the arrest dialog read nothing out'):
+        for part in ('Atbildes: Jā sapiķošu — Samaksāt: navars −', 'Fu*k off — Atteikties: reitings −'):
+            check(part in readout, f'the arrest read-out "{readout}" misses "{part}"')
 
 
 if __name__ == '__main__':

@@ -1,9 +1,9 @@
 """A minimal screen reader over AT-SPI, and a keyboard, for playing the game by ear in tests.
 
 The reader speaks as Orca does for the events it follows: the name of a window that becomes
-active, and for a dialog its role and the texts of its labels; the name, role and description of
-the object that gets the focus; and the name of a notification that appears (Orca says its role
-first). Changes to other objects are not spoken.
+active, for a dialog its role and the texts of its labels, and its description; the name, role and
+description of the object that gets the focus; and the name of a notification that appears (Orca
+says its role first). Changes to other objects are not spoken.
 """
 
 import ctypes
@@ -50,10 +50,11 @@ class ScreenReader:
 
     @staticmethod
     def _window_words(window):
-        if window.getRole() != pyatspi.ROLE_DIALOG:
-            return window.name
-        labels = pyatspi.findAllDescendants(window, lambda o: o.getRole() == pyatspi.ROLE_LABEL)
-        return ' '.join([window.name, window.getLocalizedRoleName()] + [label.name for label in labels])
+        words = [window.name]
+        if window.getRole() == pyatspi.ROLE_DIALOG:
+            labels = pyatspi.findAllDescendants(window, lambda o: o.getRole() == pyatspi.ROLE_LABEL)
+            words += [window.getLocalizedRoleName()] + [label.name for label in labels]
+        return ' '.join(word for word in words + [window.description] if word)
 
     def mark(self):
         """The place in what was spoken from which the next wait looks."""

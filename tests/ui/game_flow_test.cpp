@@ -147,7 +147,9 @@ private slots:
         QCOMPARE(Text(Main(), "lblDiena"), QStringLiteral("Diena 1 no 150"));
         QAccessibleInterface* heard = QAccessible::queryAccessibleInterface(dialog);
         QCOMPARE(heard->role(), QAccessible::Dialog);
-        QCOMPARE(heard->text(QAccessible::Description), Text(dialog, "lblText"));
+        // The question is spoken from its label; the description adds what the answers cost.
+        QCOMPARE(heard->text(QAccessible::Description),
+            QStringLiteral("Samaksāt: navars −100. Atteikties: reitings −9 un 3 dienas."));
     }
 
     void theArrestDialogIgnoresACloseRequestAndEscape()

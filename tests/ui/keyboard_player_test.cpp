@@ -7,8 +7,15 @@
 #include "ui/windows/profile_dialog.h"
 #include "window_test.h"
 
+#include <QElapsedTimer>
+#include <QPushButton>
 #include <QRadioButton>
+#include <QSignalSpy>
 #include <QStyleOption>
+
+#include <algorithm>
+#include <chrono>
+#include <utility>
 
 namespace tumsvaldis::ui::testing {
 
@@ -24,6 +31,27 @@ void PressAltJ(QWidget* target, bool autoRepeat = false)
     QTest::simulateEvent(target, true, Qt::Key_J, Qt::AltModifier, QStringLiteral("j"), autoRepeat);
     QTest::simulateEvent(target, false, Qt::Key_J, Qt::AltModifier, QStringLiteral("j"), autoRepeat);
 }
+
+// A key as the player presses it: down and up again.
+struct KeyPress {
+    Qt::Key key = Qt::Key_unknown;
+    Qt::KeyboardModifiers modifiers;
+    QString text;
+    bool autoRepeat = false;
+};
+
+const KeyPress kEnter {Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r")};
+const KeyPress kSpace {Qt::Key_Space, Qt::NoModifier, QStringLiteral(" ")};
+const KeyPress kAltF {Qt::Key_F, Qt::AltModifier, QStringLiteral("f")};
+
+void Press(QWidget* target, const KeyPress& press)
+{
+    QTest::simulateEvent(target, true, press.key, press.modifiers, press.text, press.autoRepeat);
+    QTest::simulateEvent(target, false, press.key, press.modifiers, press.text, press.autoRepeat);
+}
+
+// The two presses of a player's quick double press.
+constexpr std::chrono::milliseconds kDoublePressGap {120};
 
 // Whether the style draws the focus of this control now.
 bool FocusIsDrawn(QWidget* control)
@@ -120,6 +148,8 @@ private slots:
         ArrestDialog* dialog = run->shell.frmMents();
         QVERIFY(dialog != nullptr);
         QVERIFY(QTest::qWaitForWindowActive(dialog));
+        // The player has heard the question: the dialog takes the answer.
+        QTest::qWait(kSettledMilliseconds);
 
         PressAltJ(dialog->focusWidget());
         QTRY_VERIFY(Main()->isActiveWindow());
@@ -134,6 +164,86 @@ private slots:
         QTest::qWait(kSettledMilliseconds);
         PressAltJ(Main()->focusWidget());
         QTRY_VERIFY(run->shell.frmUser() != nullptr);
+    }
+
+    // The first press commits the crime, the second reaches the arrest dialog that has just opened,
+    // where it would answer the question the player has not seen yet: pay when paying is possible.
+    void aQuickSecondPressOnTheCommitButtonLeavesTheArrestQuestionWaiting_data()
+    {
+        QTest::addColumn<KeyPress>("press");
+        QTest::newRow("Enter") << kEnter;
+        QTest::newRow("Space") << kSpace;
+    }
+
+    void aQuickSecondPressOnTheCommitButtonLeavesTheArrestQuestionWaiting()
+    {
+        QFETCH(KeyPress, press);
+        QVERIFY(StartAndActivate());
+        State().Navars.Set(1000);
+        // The arrest roll, and the offer rolled after an answer.
+        run->random.Queue({20, 55});
+        auto* commit = Find<QPushButton>(Main(), "cmdGo");
+        commit->setFocus();
+        QElapsedTimer sinceFirstPress;
+        sinceFirstPress.start();
+
+        Press(commit, press);
+        QTRY_VERIFY(run->shell.frmMents() != nullptr);
+        ArrestDialog* dialog = run->shell.frmMents();
+        QVERIFY(QTest::qWaitForWindowActive(dialog));
+        QTest::qWait(
+            static_cast<int>(std::max<qint64>(0, kDoublePressGap.count() - sinceFirstPress.elapsed())));
+        Press(dialog->focusWidget(), press);
+        QTest::qWait(kClickMilliseconds);
+
+        QVERIFY(run->shell.frmMents() == dialog);
+        QCOMPARE(State().Navars.Get(), 1000);
+        QCOMPARE(State().Diena.Get(), 1);
+    }
+
+    // Every key that answers the dialog follows the access keys' rule, on a clock the test moves.
+    void theArrestDialogTakesAnAnswerOnlyOnceItHasSettled_data()
+    {
+        QTest::addColumn<KeyPress>("press");
+        QTest::addColumn<int>("sinceOpening");
+        QTest::addColumn<bool>("answered");
+        using std::chrono::milliseconds;
+        const int settled = static_cast<int>(kSettleTime.count());
+        const int doublePress = static_cast<int>(kDoublePressGap.count());
+        for (const auto& [name, press] : {std::pair {"Enter", kEnter}, {"Space", kSpace}, {"Alt+F", kAltF}}) {
+            QTest::addRow("%s at once", name) << press << 0 << false;
+            QTest::addRow("%s 120 ms after opening", name) << press << doublePress << false;
+            QTest::addRow("%s 1 ms before settling", name) << press << settled - 1 << false;
+            QTest::addRow("%s 250 ms after opening", name) << press << settled << true;
+            KeyPress held = press;
+            held.autoRepeat = true;
+            QTest::addRow("%s held down, long after", name) << held << 60000 << false;
+        }
+    }
+
+    void theArrestDialogTakesAnAnswerOnlyOnceItHasSettled()
+    {
+        QFETCH(KeyPress, press);
+        QFETCH(int, sinceOpening);
+        QFETCH(bool, answered);
+        Start(40, 64);
+        std::chrono::milliseconds now {1000};
+        ArrestDialog dialog(*run->shell.Game(), nullptr, [&now] { return now; });
+        QSignalSpy refused(&dialog, &ArrestDialog::refuseRequested);
+        dialog.show();
+        dialog.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&dialog));
+        QCOMPARE(QApplication::focusWidget(), Find(&dialog, "cmdNo"));
+
+        now += std::chrono::milliseconds {sinceOpening};
+        Press(dialog.focusWidget(), press);
+
+        if (answered) {
+            QTRY_COMPARE(refused.count(), 1);
+        } else {
+            QTest::qWait(kClickMilliseconds);
+            QCOMPARE(refused.count(), 0);
+        }
     }
 
     void keysWithoutAltPassInTheMomentAfterTheWindowCameBack()

@@ -5,7 +5,9 @@
 #include "ui/look/look.h"
 #include "ui/windows/profile_dialog.h"
 #include "ui/windows/qt_latvian.h"
+#include "window_fixture.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
 #include <QLabel>
@@ -55,7 +57,7 @@ class ProfileDialogTest : public QObject {
     Q_OBJECT
 
 private:
-    testing::MemoryStore store_;
+    tumsvaldis::testing::MemoryStore store_;
     std::unique_ptr<ProfileDialog> dialog_;
     QStringList events_;
     std::optional<Profile> started_;
@@ -393,6 +395,50 @@ private slots:
         QVERIFY(Gatavs()->isEnabled());
     }
 
+    // A disabled "&Gatavs" is skipped by Tab: the dialog tells a screen reader, and the button's
+    // tooltip a sighted player, which boxes are still empty, named as their captions name them.
+    void gatavsSaysWhichBoxesItWaitsFor_data()
+    {
+        QTest::addColumn<std::optional<std::string>>("file");
+        QTest::addColumn<QString>("missing");
+        using File = std::optional<std::string>;
+        AddRow("complete", File(kCompleteFile), QString());
+        AddRow("no file", kNoFile, QStringLiteral("Aizpildi: vārds, vecums, kļička"));
+        AddRow("no nickname", File("Anna\r\n30\r\n"), QStringLiteral("Aizpildi: kļička"));
+        AddRow("age of letters", File("Anna\r\nabc\r\nVilks\r\n"), QStringLiteral("Aizpildi: vecums"));
+        AddRow("only the age", File("\r\n30\r\n"), QStringLiteral("Aizpildi: vārds, kļička"));
+    }
+
+    void gatavsSaysWhichBoxesItWaitsFor()
+    {
+        QFETCH(std::optional<std::string>, file);
+        QFETCH(QString, missing);
+        if (file) {
+            store_.files["user.dat"] = *file;
+        }
+        Load();
+        QCOMPARE(Gatavs()->isEnabled(), missing.isEmpty());
+        QCOMPARE(Gatavs()->toolTip(), missing);
+        QCOMPARE(
+            QAccessible::queryAccessibleInterface(dialog_.get())->text(QAccessible::Description), missing);
+    }
+
+    void gatavsWaitsForWhatIsTypedAndEmptied()
+    {
+        store_.files["user.dat"] = "Anna\r\n30\r\n";
+        QVERIFY(LoadAndActivate());
+        QCOMPARE(ui::testing::TooltipShownOver(Gatavs()), QStringLiteral("Aizpildi: kļička"));
+
+        QTest::keyClicks(Box("txtNick"), "Vilks");
+        QVERIFY(Gatavs()->isEnabled());
+        QCOMPARE(Gatavs()->toolTip(), QString());
+        QCOMPARE(dialog_->accessibleDescription(), QString());
+
+        Box("txtAge")->clear();
+        QCOMPARE(Gatavs()->toolTip(), QStringLiteral("Aizpildi: vecums"));
+        QCOMPARE(dialog_->accessibleDescription(), QStringLiteral("Aizpildi: vecums"));
+    }
+
     void exits_data()
     {
         QTest::addColumn<Exit>("exit");
@@ -526,7 +572,7 @@ private slots:
         QTest::addColumn<QString>("box");
         QTest::addColumn<QString>("pasted");
         QTest::addColumn<QString>("kept");
-        for (const testing::ProfileInput& input : testing::kProfileInputs) {
+        for (const tumsvaldis::testing::ProfileInput& input : tumsvaldis::testing::kProfileInputs) {
             AddRow(input.name, BoxName(input.box), QString::fromStdString(input.text),
                 QString::fromStdString(input.kept));
         }

@@ -1,7 +1,9 @@
 // What a screen reader is told, caught where Qt hands it to the accessibility bridge: a spoken
 // notice after every move, the read-out, the crime options' places and offers, the arrest dialog
-// by name, and the descriptions of the buttons without words.
+// by name with its read-out, the offer told once after an arrest, and the descriptions of the
+// buttons without words.
 #include "tests/support/career_position.h"
+#include "ui/access/access_key_rule.h"
 #include "ui/windows/about_box.h"
 #include "ui/windows/arrest_dialog.h"
 #include "ui/windows/main_window.h"
@@ -17,17 +19,25 @@ namespace {
 
 // What was spoken: the name of every notification that appeared, in order.
 QStringList heard;
+// What a screen reader says of each control that got the focus: its name and description.
+QStringList focused;
 
 void Hear(QAccessibleEvent* event)
 {
-    if (event->type() != QAccessible::ObjectShow) {
+    QAccessibleInterface* object = event->accessibleInterface();
+    if (object == nullptr) {
         return;
     }
-    QAccessibleInterface* object = event->accessibleInterface();
-    if (object != nullptr && object->role() == QAccessible::Notification) {
+    if (event->type() == QAccessible::Focus) {
+        focused << object->text(QAccessible::Name) + QLatin1Char(' ')
+                + object->text(QAccessible::Description);
+    } else if (event->type() == QAccessible::ObjectShow && object->role() == QAccessible::Notification) {
         heard << object->text(QAccessible::Name);
     }
 }
+
+// Long enough after the arrest dialog opened for a key to be the player's answer.
+constexpr int kSettledMilliseconds = static_cast<int>(kSettleTime.count()) + 50;
 
 QString OfferWords(QWidget* main)
 {
@@ -70,6 +80,7 @@ private slots:
     {
         NewRun();
         heard.clear();
+        focused.clear();
     }
 
     void theGamesStartIsNoMoveAndSaysNothing()
@@ -222,8 +233,51 @@ private slots:
         QVERIFY(dialog != nullptr);
 
         QCOMPARE(QApplication::focusWidget(), Find(dialog, "cmdYes"));
-        QCOMPARE(Description(Find(dialog, "cmdYes")), QString());
-        QCOMPARE(Description(Find(dialog, "cmdNo")), QString());
+        QCOMPARE(Description(Find(dialog, "cmdYes")), QStringLiteral("Samaksāt: navars −100"));
+        QCOMPARE(Description(Find(dialog, "cmdNo")), QStringLiteral("Atteikties: reitings −6 un 3 dienas"));
+    }
+
+    void f2InTheArrestDialogReadsTheQuestionAndWhatEachAnswerCosts()
+    {
+        QVERIFY(StartAndActivate());
+        ArrestDialog* dialog = Arrest(99);
+        QVERIFY(dialog != nullptr);
+        QTest::qWait(kSettledMilliseconds);
+        heard.clear();
+
+        QTest::keyClick(dialog->focusWidget(), Qt::Key_F2);
+
+        QCOMPARE(heard,
+            QStringList {
+                QStringLiteral("Vecais, tevi pieķēra! Lai atmāzētos tev ir jāmaksā 100 naudiņas. Vai "
+                               "maksāsi? Atbildes: Jā sapiķošu — Samaksāt: navars −100; Fu*k off — "
+                               "Atteikties: reitings −6 un 3 dienas. Samaksāt nevari: kukulis ir "
+                               "100, bet tavs navars tikai 99.")});
+    }
+
+    // The crime that keeps the focus is spoken as the main window comes back, before the move's
+    // notice with the offer rolled behind the dialog.
+    void afterAnArrestFromTheCrimeListTheOfferIsToldOnce()
+    {
+        QVERIFY(StartAndActivate());
+        Find(Main(), "optNoz0")->setFocus();
+        run->random.Queue({20});
+        Find<QAbstractButton>(Main(), "cmdGo")->click();
+        ArrestDialog* dialog = run->shell.frmMents();
+        QVERIFY(QTest::qWaitForWindowActive(dialog));
+        heard.clear();
+        focused.clear();
+        run->random.Queue({77});
+
+        Click(dialog, "cmdNo");
+
+        QTRY_COMPARE(heard.size(), 1);
+        QTest::qWait(100);
+        const QString offer = QStringLiteral("piedāvājums:");
+        QCOMPARE(heard.size(), 1);
+        QVERIFY(heard.front().contains(OfferWords(Main())));
+        QVERIFY2(focused.filter(offer).isEmpty(), qPrintable(focused.join(QLatin1Char('|'))));
+        QVERIFY(focused.contains(QStringLiteral("Braukt tramvajā bez biļetes 1 no 7")));
     }
 
     void theButtonsWithoutWordsAndTheAboutBoxDescribeThemselves()

@@ -6,11 +6,13 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QHelpEvent>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPointer>
 #include <QTest>
 #include <QTimer>
+#include <QToolTip>
 
 #include <fstream>
 #include <functional>
@@ -62,6 +64,15 @@ template <typename Widget = QWidget> Widget* Find(QWidget* window, const char* n
 }
 
 inline QString Text(QWidget* window, const char* name) { return Find<QLabel>(window, name)->text(); }
+
+// The tooltip shown as the mouse rests on the control, enabled or not; empty when none shows.
+inline QString TooltipShownOver(QWidget* control)
+{
+    const QPoint centre = control->rect().center();
+    QHelpEvent help(QEvent::ToolTip, centre, control->mapToGlobal(centre));
+    QApplication::sendEvent(control, &help);
+    return QToolTip::isVisible() ? QToolTip::text() : QString();
+}
 
 // What a message box showed, and which button the test pressed in it.
 struct MessageSeen {

@@ -27,8 +27,6 @@ BoardAnnouncer::BoardAnnouncer(const CareerState& state, QObject* parent)
     });
 }
 
-void BoardAnnouncer::ReadOut() { SayAloud(QString::fromStdString(BoardReadout(state_))); }
-
 void BoardAnnouncer::Watch()
 {
     const auto changed = [this](const auto& /*value*/) { settling_.start(); };

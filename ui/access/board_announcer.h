@@ -10,12 +10,10 @@ namespace tumsvaldis::ui {
 
 // Tells a player who cannot see the board what each move changed: once the record has settled
 // after a move, one sentence with the changes and the new offer is said aloud in the active
-// window. The read-out says the whole board.
+// window.
 class BoardAnnouncer final : public QObject {
 public:
     BoardAnnouncer(const CareerState& state, QObject* parent);
-
-    void ReadOut();
 
 private:
     void Watch();

@@ -2,6 +2,7 @@
 
 #include "game/spoken_board.h"
 
+#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QRadioButton>
 
@@ -13,10 +14,12 @@ CrimeListKeys::CrimeListKeys(const Options& options, const CareerState& state, Q
     : QObject(parent)
     , options_(options)
     , state_(state)
+    , window_(*options.front()->window())
 {
     for (QRadioButton* option : options_) {
         option->installEventFilter(this);
     }
+    window_.installEventFilter(this);
     const auto describe = [this](const auto& /*value*/) { Describe(); };
     state_.Selected.Watch(describe);
     state_.Risk.Watch(describe);
@@ -27,6 +30,16 @@ CrimeListKeys::CrimeListKeys(const Options& options, const CareerState& state, Q
 
 bool CrimeListKeys::eventFilter(QObject* watched, QEvent* event)
 {
+    if (watched == &window_) {
+        // Hidden by the game, not minimised.
+        if (event->type() == QEvent::Hide && !event->spontaneous()) {
+            HoldOffer(true);
+        }
+        return false;
+    }
+    if (offerHeld_ && ComesToTheList(*event)) {
+        HoldOffer(false);
+    }
     if (event->type() != QEvent::KeyPress) {
         return false;
     }
@@ -48,11 +61,31 @@ void CrimeListKeys::Describe()
 {
     // Only a real change: Qt tells screen readers of every description set.
     for (std::size_t index = 0; index < options_.size(); ++index) {
+        const auto place = static_cast<int>(index);
         const QString description
-            = QString::fromStdString(OptionDescription(state_, static_cast<int>(index)));
+            = QString::fromStdString(offerHeld_ ? OptionPlace(place) : OptionDescription(state_, place));
         if (options_.at(index)->accessibleDescription() != description) {
             options_.at(index)->setAccessibleDescription(description);
         }
+    }
+}
+
+void CrimeListKeys::HoldOffer(bool held)
+{
+    offerHeld_ = held;
+    Describe();
+}
+
+bool CrimeListKeys::ComesToTheList(const QEvent& event)
+{
+    switch (event.type()) {
+    case QEvent::FocusIn:
+        return static_cast<const QFocusEvent&>(event).reason() != Qt::ActiveWindowFocusReason;
+    case QEvent::KeyPress:
+    case QEvent::MouseButtonPress:
+        return true;
+    default:
+        return false;
     }
 }
 

@@ -1,10 +1,13 @@
 #include "ui/windows/main_window.h"
 
 #include "game/career_rules.h"
+#include "game/spoken_board.h"
 #include "texts/catalogue.h"
-#include "ui/access/access_key_guard.h"
 #include "ui/access/board_announcer.h"
 #include "ui/access/crime_list_keys.h"
+#include "ui/access/key_guard.h"
+#include "ui/access/opening_description.h"
+#include "ui/access/read_out_key.h"
 #include "ui/artwork/artwork.h"
 #include "ui/look/buttons.h"
 #include "ui/look/labels.h"
@@ -131,6 +134,9 @@ void SetTextColour(QWidget* widget, const QColor& colour)
     palette.setColor(QPalette::WindowText, colour);
     widget->setPalette(palette);
 }
+
+// The offer panel's labels of the offer: its rating, risk and money, captions and values.
+constexpr std::array kOfferLabelNames {"Label2", "lblReit", "Label3", "lblRisk", "Label1", "lblNav"};
 
 // Builds the panel's labels, each bound to what it shows.
 template <typename Looks> void AddLabels(PicturePanel* panel, const Looks& looks, const CareerState& state)
@@ -272,16 +278,39 @@ void MainWindow::BuildTabOrder()
 
 void MainWindow::BuildKeyboardAndSpeech()
 {
-    new AccessKeyGuard(*this);
+    new KeyGuard(*this, GuardedKeys::AccessKeys);
     new CrimeListKeys(options_, state_, this);
-    announcer_ = new BoardAnnouncer(state_, this);
+    new BoardAnnouncer(state_, this);
     cmdHelp_->setAccessibleDescription(TrQ("Palīgs (F1)"));
     auto* help = new QShortcut(QKeySequence(Qt::Key_F1), this);
     help->setAutoRepeat(false);
     connect(help, &QShortcut::activated, this, &MainWindow::OpenHelp);
-    auto* readOut = new QShortcut(QKeySequence(Qt::Key_F2), this);
-    readOut->setAutoRepeat(false);
-    connect(readOut, &QShortcut::activated, announcer_, &BoardAnnouncer::ReadOut);
+    AddReadOutKey(*this, [this] { return QString::fromStdString(BoardReadout(state_)); });
+    ExplainTheGame();
+}
+
+// What the board does not show: the goal and the keys, told once as the window first appears, and
+// a line each on the crime list, the offer and the commit button.
+void MainWindow::ExplainTheGame()
+{
+    DescribeAtFirst(*this,
+        // TRANSLATORS: {0} is the number of days in a season.
+        FormatQ(TrQ("Mērķis: {0} dienu sezonā ar noziegumiem krāt reitingu, kāpt rangos līdz Tumsvaldim un "
+                    "pārspēt līderi. Taustiņi: F1 — palīgs, F2 — nolasīt visu, Alt+I — izdarīt izvēlēto "
+                    "noziegumu."),
+            kSeasonDays));
+    const QString sharedOffer = TrQ("Visiem septiņiem noziegumiem ir viens piedāvājums; cita nozieguma "
+                                    "izvēle dod jaunu piedāvājumu un maksā vienu dienu.");
+    for (QRadioButton* option : options_) {
+        option->setToolTip(sharedOffer);
+    }
+    const QString risk
+        = TrQ("Risks ir iespēja tikt pieķertam: augsts risks nozīmē, ka arests ir ļoti ticams.");
+    for (const char* name : kOfferLabelNames) {
+        picBig_->findChild<QLabel*>(QString::fromLatin1(name))->setToolTip(risk);
+    }
+    cmdGo_->setToolTip(TrQ(
+        "Izdara izvēlēto noziegumu par šo piedāvājumu; ja risks ir augsts, labāk izvēlies citu noziegumu."));
 }
 
 void MainWindow::ShowCrimes(const std::vector<std::string>& crimes)

@@ -15,7 +15,6 @@ class QRadioButton;
 
 namespace tumsvaldis::ui {
 
-class BoardAnnouncer;
 class PicturePanel;
 
 // frmMain: the board of one game. It shows every value of the game's record and passes the
@@ -52,6 +51,7 @@ private:
     void BuildTabOrder();
     // What a keyboard and a screen-reader player need beyond the buttons' access keys.
     void BuildKeyboardAndSpeech();
+    void ExplainTheGame();
     void ShowCrimes(const std::vector<std::string>& crimes);
     void ShowSelection(int index);
     void OpenHelp();
@@ -68,7 +68,6 @@ private:
     QPushButton* cmdBest_ = nullptr;
     QPushButton* cmdNew_ = nullptr;
     QPushButton* cmdHelp_ = nullptr;
-    BoardAnnouncer* announcer_ = nullptr;
 };
 
 } // namespace tumsvaldis::ui

@@ -14,11 +14,13 @@
 #include <QLineEdit>
 #include <QLocale>
 #include <QPushButton>
+#include <QStringList>
 #include <QTimer>
 #include <QToolTip>
 
 #include <algorithm>
 #include <array>
+#include <utility>
 
 namespace tumsvaldis::ui {
 
@@ -89,6 +91,16 @@ void Rewrite(QLineEdit* box, const QString& filtered)
 // The caption before a box, as the terminal asks for it too.
 QString Caption(ProfileBox box) { return QString::fromStdString(BoxLabel(box)); }
 
+// A box named as its caption names it, in a sentence: "kļička".
+QString NameInSentence(ProfileBox box)
+{
+    QString caption = Caption(box);
+    if (caption.endsWith(QLatin1Char(':'))) {
+        caption.chop(1);
+    }
+    return caption.toLower();
+}
+
 } // namespace
 
 ProfileDialog::ProfileDialog(const std::vector<std::string>& lastProfile, const QWidget* owner)
@@ -118,7 +130,6 @@ ProfileDialog::ProfileDialog(const std::vector<std::string>& lastProfile, const 
     setTabOrder(txtAge_, txtNick_);
     setTabOrder(txtNick_, cmdGo_);
     setTabOrder(cmdGo_, command1_);
-    cmdGo_->setEnabled(false);
     command1_->setAccessibleDescription(TrQ("Aizver spēli uzreiz, neko nesaglabājot"));
 
     connect(txtName_, &QLineEdit::textChanged, this, [this] { KeepStorable(txtName_); });
@@ -131,6 +142,7 @@ ProfileDialog::ProfileDialog(const std::vector<std::string>& lastProfile, const 
     connect(command1_, &QPushButton::clicked, this, &ProfileDialog::exitRequested);
 
     FillBoxes(lastProfile);
+    ApplyReadyRule();
     txtName_->setFocus();
     txtName_->selectAll();
     CentreOn(*this, owner);
@@ -180,6 +192,32 @@ Profile ProfileDialog::Typed() const
     return {txtName_->text().toStdString(), txtAge_->text().toStdString(), txtNick_->text().toStdString()};
 }
 
-void ProfileDialog::ApplyReadyRule() { cmdGo_->setEnabled(IsFilledIn(Typed())); }
+// A disabled "&Gatavs" is skipped by Tab, so the dialog and the button say what it waits for.
+void ProfileDialog::ApplyReadyRule()
+{
+    cmdGo_->setEnabled(IsFilledIn(Typed()));
+    const QString missing = MissingBoxes();
+    cmdGo_->setToolTip(missing);
+    // Only a real change: Qt tells screen readers of every description set.
+    if (accessibleDescription() != missing) {
+        setAccessibleDescription(missing);
+    }
+}
+
+QString ProfileDialog::MissingBoxes() const
+{
+    const std::array<std::pair<ProfileBox, const QLineEdit*>, kProfileBoxes.size()> boxes {
+        {{ProfileBox::Name, txtName_}, {ProfileBox::Age, txtAge_}, {ProfileBox::Nick, txtNick_}}};
+    QStringList empty;
+    for (const auto& [box, edit] : boxes) {
+        if (edit->text().isEmpty()) {
+            empty << NameInSentence(box);
+        }
+    }
+    if (empty.isEmpty()) {
+        return {};
+    }
+    return FormatQ(TrQ("Aizpildi: {0}"), empty.join(QStringLiteral(", ")).toStdString());
+}
 
 } // namespace tumsvaldis::ui

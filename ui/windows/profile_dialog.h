@@ -41,6 +41,8 @@ private:
     // Keeps only what the profile and leader files can hold, and tells the player what was refused.
     void KeepStorable(QLineEdit* box);
     void ApplyReadyRule();
+    // The boxes "&Gatavs" waits for, as "Aizpildi: vecums, kļička"; empty when every box is filled.
+    QString MissingBoxes() const;
     // The profile the three boxes hold.
     Profile Typed() const;
 

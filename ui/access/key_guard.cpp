@@ -1,4 +1,4 @@
-#include "ui/access/access_key_guard.h"
+#include "ui/access/key_guard.h"
 
 #include "ui/access/access_key_rule.h"
 
@@ -6,23 +6,29 @@
 #include <QKeyEvent>
 #include <QWidget>
 
-#include <chrono>
-
 namespace tumsvaldis::ui {
 
-AccessKeyGuard::AccessKeyGuard(QWidget& window)
+std::chrono::milliseconds SteadyTime()
+{
+    return std::chrono::duration_cast<std::chrono::milliseconds>(
+        std::chrono::steady_clock::now().time_since_epoch());
+}
+
+KeyGuard::KeyGuard(QWidget& window, GuardedKeys keys, GuardClock clock)
     : QObject(&window)
     , window_(window)
+    , keys_(keys)
+    , clock_(std::move(clock))
+    , cameToFront_(clock_())
 {
-    sinceReturn_.start();
     // A key goes to the widget that has the focus, so the guard listens where every key passes.
     qApp->installEventFilter(this);
 }
 
-bool AccessKeyGuard::eventFilter(QObject* watched, QEvent* event)
+bool KeyGuard::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == &window_ && event->type() == QEvent::WindowActivate) {
-        sinceReturn_.restart();
+        cameToFront_ = clock_();
         return false;
     }
     // A shortcut fires on the shortcut-override event that comes before the key press; accepting
@@ -31,21 +37,20 @@ bool AccessKeyGuard::eventFilter(QObject* watched, QEvent* event)
         return false;
     }
     auto* key = static_cast<QKeyEvent*>(event);
-    if (!key->modifiers().testFlag(Qt::AltModifier) || !InWindow(watched)) {
-        return false;
-    }
-    const std::chrono::milliseconds sinceReturn {sinceReturn_.elapsed()};
-    if (IsDeliberatePress(sinceReturn, key->isAutoRepeat())) {
+    if (!Guards(watched, *key) || IsDeliberatePress(clock_() - cameToFront_, key->isAutoRepeat())) {
         return false;
     }
     key->accept();
     return true;
 }
 
-bool AccessKeyGuard::InWindow(QObject* object) const
+bool KeyGuard::Guards(QObject* watched, const QKeyEvent& key) const
 {
-    auto* widget = qobject_cast<QWidget*>(object);
-    return widget != nullptr && widget->window() == &window_;
+    auto* widget = qobject_cast<QWidget*>(watched);
+    if (widget == nullptr || widget->window() != &window_) {
+        return false;
+    }
+    return keys_ == GuardedKeys::All || key.modifiers().testFlag(Qt::AltModifier);
 }
 
 } // namespace tumsvaldis::ui
