@@ -15,7 +15,6 @@ namespace tumsvaldis::terminal {
 
 namespace {
 
-constexpr std::string_view kCommandPrompt = "> ";
 constexpr std::string_view kEnterPrompt = "[Enter] ";
 
 // readline hands over lines it has allocated with malloc.
@@ -87,8 +86,10 @@ void EditConsole::WriteLine(std::string_view line)
 
 std::optional<std::string> EditConsole::ReadLine(std::string_view question)
 {
-    return Read(question.empty() ? std::string(kCommandPrompt) : charset_.ToTerminal(question) + " ");
+    return Read(charset_.ToTerminal(question) + " ");
 }
+
+std::optional<std::string> EditConsole::ReadAtPrompt(std::string_view prompt) { return ReadLine(prompt); }
 
 bool EditConsole::Acknowledge() { return Read(std::string(kEnterPrompt)).has_value(); }
 

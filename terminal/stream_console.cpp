@@ -36,6 +36,8 @@ std::optional<std::string> StreamConsole::ReadLine(std::string_view question)
     return charset_.FromTerminal(text);
 }
 
+std::optional<std::string> StreamConsole::ReadAtPrompt(std::string_view /*prompt*/) { return ReadLine({}); }
+
 // Any line stands for Enter: scripts answer every message with one.
 bool StreamConsole::Acknowledge() { return ReadLine({}).has_value(); }
 

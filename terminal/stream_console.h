@@ -16,6 +16,7 @@ public:
 
     void WriteLine(std::string_view line) override;
     std::optional<std::string> ReadLine(std::string_view question) override;
+    std::optional<std::string> ReadAtPrompt(std::string_view prompt) override;
     bool Acknowledge() override;
     bool OutputClosed() const override { return out_.fail(); }
 

@@ -159,20 +159,24 @@ INSTANTIATE_TEST_SUITE_P(Scripts, SessionTest,
         Session {"SeasonEndWithANewLeaderUnderTheNewNickname", {{"Top.dat", "Vecais\r\n0\r\n"}},
             "j\nJānis\n25\nŽurka\n\n" + Selections(149) + "\n\n\n\n",
             {{"Diena 150 no 150"},
-                {"Jauns līderis: Vecais... Tu esi labākais!", "Kriminālā subjekta informācija",
+                {"Sezona beigusies. Tavs reitings: 1; līdera rekords: 0.",
+                    "Jauns līderis: Vecais... Tu esi labākais!", "Kriminālā subjekta informācija",
                     "Vārds [Jānis]:", "Vecums [25]:", "Kļička [Žurka]:"},
                 {"Vārds: Jānis, Vecums: 25, Kļička: Žurka", "", "Diena 1 no 150", "Reitings: 0"},
                 {"Līderis: Žurka, Reitings: 1"}},
             {{"Top.dat", "Žurka\r\n1\r\n"}, {"User.dat", kProfile}}},
         Session {"SeasonEndLostKeepsTheRecordAndSavesItBeforeTheProfile", {{"Top.dat", "Vecais\r\n999\r\n"}},
             "\n" + Selections(149) + "\n",
-            {{"Lūzeris: Nekā... Ir labāki ļautiņi par tevi!", "Kriminālā subjekta informācija", "Vārds:"}},
+            {{"Diena 150 no 150"},
+                {"", "Sezona beigusies. Tavs reitings: 2; līdera rekords: 999.",
+                    "Lūzeris: Nekā... Ir labāki ļautiņi par tevi!", "Kriminālā subjekta informācija", "Vārds:"}},
             {{"Top.dat", "Vecais\r\n999\r\n"}, {"User.dat", std::nullopt}}},
         // The arrest dialog closes after the season's end and arms the deferred roll, which still
         // draws on the hidden main window before the next game draws its first offers.
         Session {"SeasonEndInsideARefusalStillRollsOnceBeforeTheNextGame", {},
             Selections(147) + "\nf\n\nAnna\n7\nLapsa\n",
             {{"Vecais, tevi pieķēra! Lai atmāzētos tev ir jāmaksā 100 naudiņas. Vai maksāsi?", "f: Fu*k off",
+                 "", "Sezona beigusies. Tavs reitings: -6; līdera rekords: 0.",
                  "Lūzeris: Nekā... Ir labāki ļautiņi par tevi!", "Kriminālā subjekta informācija"},
                 {"Vārds: Anna, Vecums: 7, Kļička: Lapsa", "", "Diena 1 no 150", "Reitings: 0",
                     "Statuss: Atmarozs", "Navars: 0", "Piedāvājums: Risks(%): 71, Reitings: 7, Navars: 49"}},
@@ -183,6 +187,16 @@ INSTANTIATE_TEST_SUITE_P(Scripts, SessionTest,
             {{"Rinda par garu: ņemti tikai pirmie 4096 baiti.", "Nezināma komanda. Komandu saraksts: h", "",
                 "Diena 2 no 150"}},
             {{"Top.dat", kNoRecord}}},
+        Session {"NewGameMidSeasonAnsweredNoKeepsTheSeason", {}, "3\nj\nx\nn\nr\n",
+            {{"Sezona jau rit (2. diena). Pamest to un sākt jaunu spēli?", "j/n?", "Atbildi j (jā) vai n (nē).",
+                 "j/n?", "", "Diena 2 no 150"}},
+            {{"Top.dat", kNoRecord}, {"User.dat", std::nullopt}}},
+        Session {"NewGameMidSeasonAnsweredYesAsksTheProfile", {}, "3\nj\nj\nAnna\n7\nLapsa\n",
+            {{"Sezona jau rit (2. diena). Pamest to un sākt jaunu spēli?", "j/n?",
+                "Kriminālā subjekta informācija", "Vārds:"}},
+            {{"Top.dat", kNoRecord}, {"User.dat", "Anna\r\n7\r\nLapsa\r\n"}}},
+        Session {"HelpListsTheCommandsAndRReprintsTheBoard", {}, "help\nr\n",
+            {{"Komandas:"}, {"", "Diena 1 no 150", "Reitings: 0"}}, {{"Top.dat", kNoRecord}}},
         Session {"AboutAndHelpCostNothing", {}, "p\n?\n",
             {{"Par programmu", "Tumsvaldis 1.0.0"},
                 {"Sezonā ir 150 dienas. Katra nozieguma izvēle un katrs izdarīts noziegums maksā vienu "
@@ -219,6 +233,7 @@ TEST(Session, FirstTurnShowsTheDateTheProfileTheCardTheOfferTheLeaderAndTheCrime
         "  5. Atņemt pirmklasniekam pusdienu naudu",
         "  6. Izsist logu skolas sporta zālē",
         "  7. Pārdurt riepas kaimiņa mašīnai",
+        "Komandu saraksts: h; beigt spēli: q",
     };
     EXPECT_EQ(run.Output(), expected);
     EXPECT_EQ(run.FileNames(), (std::vector<std::string> {"Top.dat", "crime.dat"}));
@@ -249,6 +264,36 @@ TEST(Session, TheSameSeedPlaysTheSameSeasonAndAnotherSeedAnother)
         first.first.end())
         << "the script did not reach the season's end";
 }
+
+struct QuitCase {
+    const char* name;
+    std::string input;
+};
+
+void PrintTo(const QuitCase& param, std::ostream* out) { *out << param.name; }
+
+class QuitTest : public ::testing::TestWithParam<QuitCase> { };
+
+// The words end the game as its close box does: the leader record is saved, and the line after them
+// is not read, nor the words taken for a wrong answer.
+TEST_P(QuitTest, EndsTheGameKeepingTheLeaderRecord)
+{
+    TextSession run;
+    run.PutCatalogue();
+    run.Put("Top.dat", kOldRecord);
+    EXPECT_EQ(run.Run("k\nj\n\n" + GetParam().input + "x\n", {"--seed", "1"}), 0);
+    const auto answered = [](const std::string& line) {
+        return line == "Nezināma komanda. Komandu saraksts: h"
+            || line == "Kukulim nepietiek navara: atliek tikai f („Fu*k off“).";
+    };
+    EXPECT_TRUE(std::none_of(run.Output().begin(), run.Output().end(), answered)) << Shown(run.Output());
+    EXPECT_EQ(run.File("Top.dat"), EncodeCp1257(kNoRecord));
+}
+
+INSTANTIATE_TEST_SUITE_P(Words, QuitTest,
+    ::testing::Values(QuitCase {"Q", "q\n"}, QuitCase {"Quit", " Quit \n"}, QuitCase {"Exit", "EXIT\n"},
+        QuitCase {"AtTheArrestQuestion", "2\n\nquit\n"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Session, AFolderWhereAGameIsRunningIsLeftToIt)
 {
