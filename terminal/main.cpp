@@ -12,6 +12,7 @@
 #include "terminal_shell.h"
 #include "texts/catalogue.h"
 #include "texts/locale_folder.h"
+#include "usage.h"
 
 #include <clocale>
 #include <csignal>
@@ -92,10 +93,17 @@ int main(int argc, char* argv[])
     std::setlocale(LC_ALL, "");
     OpenCatalogue(ProgramLocaleFolder());
     const Charset charset(nl_langinfo(CODESET));
-    const auto parsed = ParseOptions({argv + 1, static_cast<std::size_t>(argc - 1)});
+    const std::span<const char* const> arguments {argv + 1, static_cast<std::size_t>(argc - 1)};
+    if (const auto information = InformationAsked(arguments, TextUsage())) {
+        for (const std::string& line : *information) {
+            std::cout << charset.ToTerminal(line) << '\n';
+        }
+        return 0;
+    }
+    const auto parsed = ParseOptions(arguments);
     if (const auto* error = std::get_if<OptionError>(&parsed)) {
         std::cerr << charset.ToTerminal("tumsvaldis: " + error->message) << '\n'
-                  << charset.ToTerminal(Tr("Usage: tumsvaldis --text [--seed N]")) << '\n';
+                  << charset.ToTerminal(TextUsage().front()) << '\n';
         return 2;
     }
     try {
