@@ -1,6 +1,7 @@
 #include "edit_console.h"
 
 #include "terminal/line_reader.h"
+#include "terminal/line_wrap.h"
 
 #include <cerrno>
 #include <climits>
@@ -10,6 +11,7 @@
 #include <editline/readline.h>
 #include <memory>
 #include <unistd.h>
+#include <utility>
 
 namespace tumsvaldis::terminal {
 
@@ -69,9 +71,10 @@ int NextCharacter(FILE* /*stream*/)
 
 } // namespace
 
-EditConsole::EditConsole(int stop, const Charset& charset)
+EditConsole::EditConsole(int stop, const Charset& charset, std::function<std::size_t()> width)
     : stop_(stop)
     , charset_(charset)
+    , width_(std::move(width))
 {
     stopDescriptor = stop;
     rl_getc_function = NextCharacter;
@@ -79,8 +82,10 @@ EditConsole::EditConsole(int stop, const Charset& charset)
 
 void EditConsole::WriteLine(std::string_view line)
 {
-    const std::string shown = charset_.ToTerminal(line) + '\n';
-    std::fwrite(shown.data(), 1, shown.size(), stdout);
+    for (const std::string& part : WrapLine(line, width_())) {
+        const std::string shown = charset_.ToTerminal(part) + '\n';
+        std::fwrite(shown.data(), 1, shown.size(), stdout);
+    }
     outputClosed_ = std::fflush(stdout) != 0 || outputClosed_;
 }
 

@@ -3,14 +3,16 @@
 #include "terminal/charset.h"
 #include "terminal/console.h"
 
+#include <functional>
+
 namespace tumsvaldis::terminal {
 
 // A terminal: lines read with line editing and a history of this session's answers (libedit),
 // each behind a prompt.
 class EditConsole final : public Console {
 public:
-    // stop: readable once the game is to end, or -1.
-    EditConsole(int stop, const Charset& charset);
+    // stop: readable once the game is to end, or -1; width: the columns to wrap lines at, 0 for none.
+    EditConsole(int stop, const Charset& charset, std::function<std::size_t()> width);
 
     void WriteLine(std::string_view line) override;
     std::optional<std::string> ReadLine(std::string_view question) override;
@@ -24,6 +26,7 @@ private:
 
     int stop_;
     const Charset& charset_;
+    std::function<std::size_t()> width_;
     bool outputClosed_ = false;
 };
 

@@ -1,6 +1,7 @@
 #include "calendar.h"
 #include "charset.h"
 #include "edit_console.h"
+#include "line_wrap.h"
 #include "game/clock_random.h"
 #include "game/seeded_random.h"
 #include "options.h"
@@ -40,10 +41,11 @@ std::unique_ptr<RandomSource> RandomFor(const Options& options)
 // request ends the input.
 std::unique_ptr<Console> ConsoleFor(const Charset& charset, const TerminationRequests& requests)
 {
+    const auto width = [] { return OutputWidth(STDOUT_FILENO); };
     if (isatty(STDIN_FILENO) != 0) {
-        return std::make_unique<EditConsole>(requests.ReadEnd(), charset);
+        return std::make_unique<EditConsole>(requests.ReadEnd(), charset, width);
     }
-    return std::make_unique<StreamConsole>(STDIN_FILENO, requests.ReadEnd(), std::cout, charset);
+    return std::make_unique<StreamConsole>(STDIN_FILENO, requests.ReadEnd(), std::cout, charset, width);
 }
 
 // Colours only for a terminal, and only when NO_COLOR asks for none.

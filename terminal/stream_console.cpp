@@ -1,16 +1,26 @@
 #include "stream_console.h"
 
+#include "line_wrap.h"
+
 #include <string>
+#include <utility>
 
 namespace tumsvaldis::terminal {
 
-StreamConsole::StreamConsole(int input, int stop, std::ostream& out, const Charset& charset)
+StreamConsole::StreamConsole(
+    int input, int stop, std::ostream& out, const Charset& charset, std::function<std::size_t()> width)
     : in_(input, stop)
     , out_(out)
     , charset_(charset)
+    , width_(std::move(width))
 { }
 
-void StreamConsole::WriteLine(std::string_view line) { out_ << charset_.ToTerminal(line) << '\n'; }
+void StreamConsole::WriteLine(std::string_view line)
+{
+    for (const std::string& part : WrapLine(line, width_())) {
+        out_ << charset_.ToTerminal(part) << '\n';
+    }
+}
 
 std::optional<std::string> StreamConsole::ReadLine(std::string_view question)
 {

@@ -1,6 +1,7 @@
 // Scripted sessions: the program plays from a pipe in a folder of fixtures, and what it prints and
 // the files it leaves are checked, the files byte for byte.
 #include "encodings/cp1257.h"
+#include "encodings/utf8.h"
 #include "platform/folder_lock.h"
 #include "tests/game/unprivileged.h"
 #include "text_session.h"
@@ -13,6 +14,7 @@
 #include <memory>
 #include <optional>
 #include <ostream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -294,6 +296,35 @@ INSTANTIATE_TEST_SUITE_P(Words, QuitTest,
     ::testing::Values(QuitCase {"Q", "q\n"}, QuitCase {"Quit", " Quit \n"}, QuitCase {"Exit", "EXIT\n"},
         QuitCase {"AtTheArrestQuestion", "2\n\nquit\n"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// Every line fits the 40 columns, broken only at spaces: the words of the output are those of the
+// unwrapped one, in order.
+TEST(Session, LinesWrapAtWordsToTheColumnsSetting)
+{
+    const auto words = [](const Lines& lines) {
+        std::vector<std::string> all;
+        for (const std::string& line : lines) {
+            std::istringstream stream(line);
+            for (std::string word; stream >> word;) {
+                all.push_back(word);
+            }
+        }
+        return all;
+    };
+    const std::string input = "h\n?\n";
+    TextSession unwrapped;
+    unwrapped.PutCatalogue();
+    ASSERT_EQ(unwrapped.Run(input, {"--seed", "1"}), 0);
+    TextSession wrapped;
+    wrapped.PutCatalogue();
+    ASSERT_EQ(wrapped.Run(input, {"--seed", "1"}, "C.UTF-8", {"COLUMNS=40"}), 0);
+
+    EXPECT_GT(wrapped.Output().size(), unwrapped.Output().size());
+    for (const std::string& line : wrapped.Output()) {
+        EXPECT_LE(DecodeUtf8(line).size(), 40U) << line;
+    }
+    EXPECT_EQ(words(wrapped.Output()), words(unwrapped.Output()));
+}
 
 TEST(Session, AFolderWhereAGameIsRunningIsLeftToIt)
 {
