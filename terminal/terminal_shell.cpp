@@ -1,6 +1,8 @@
 #include "terminal_shell.h"
 
 #include "command.h"
+#include "common/plain_text.h"
+#include "encodings/utf8.h"
 #include "game/career_rules.h"
 #include "session/box_filters.h"
 #include "texts.h"
@@ -30,6 +32,13 @@ constexpr const char* kRefusalPrompt = N_("kukulis (f)>");
 constexpr const char* kCommandsHint = N_("Komandu saraksts: h; beigt spēli: q");
 
 std::size_t Slot(SessionTimer timer) { return static_cast<std::size_t>(timer); }
+
+// The name boxes cut a longer answer to their length, as the windows' boxes take a paste; the
+// player hears of it. The age box's cut is its number's.
+bool CutToTheBox(ProfileBox box, std::string_view answer)
+{
+    return box != ProfileBox::Age && DecodeUtf8(Trimmed(answer)).size() > BoxLength(box);
+}
 
 } // namespace
 
@@ -283,6 +292,9 @@ bool TerminalShell::FillBox(ProfileBox box)
         }
         switch (answer.outcome) {
         case ProfileForm::Outcome::Taken:
+            if (CutToTheBox(box, *line)) {
+                console_.WriteLine(Format(Tr("Saīsināts līdz {0} burtiem: {1}"), BoxLength(box), form_->Text(box)));
+            }
             return true;
         case ProfileForm::Outcome::NotANumber:
             console_.WriteLine(Tr(kDigitsOnly));
