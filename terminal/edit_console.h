@@ -3,6 +3,7 @@
 #include "terminal/charset.h"
 #include "terminal/console.h"
 
+#include <clocale>
 #include <functional>
 
 namespace tumsvaldis::terminal {
@@ -13,6 +14,9 @@ class EditConsole final : public Console {
 public:
     // stop: readable once the game is to end, or -1; width: the columns to wrap lines at, 0 for none.
     EditConsole(int stop, const Charset& charset, std::function<std::size_t()> width);
+    EditConsole(const EditConsole&) = delete;
+    EditConsole& operator=(const EditConsole&) = delete;
+    ~EditConsole() override;
 
     void WriteLine(std::string_view line) override;
     std::optional<std::string> ReadLine(std::string_view question) override;
@@ -22,11 +26,14 @@ public:
 
 private:
     std::optional<std::string> Read(const std::string& prompt);
+    char* ReadInLocale(const std::string& prompt) const;
     bool StopRequested() const;
 
     int stop_;
     const Charset& charset_;
     std::function<std::size_t()> width_;
+    // For the plain C locale's input; null when the system lacks it.
+    locale_t utf8_;
     bool outputClosed_ = false;
 };
 

@@ -24,26 +24,31 @@ void StreamConsole::WriteLine(std::string_view line)
 
 std::optional<std::string> StreamConsole::ReadLine(std::string_view question)
 {
-    if (!question.empty()) {
-        WriteLine(question);
+    while (true) {
+        if (!question.empty()) {
+            WriteLine(question);
+        }
+        // Whoever reads the output sees everything before the game waits.
+        out_.flush();
+        if (OutputClosed()) {
+            return std::nullopt;
+        }
+        auto line = in_.Next();
+        if (!line) {
+            return std::nullopt;
+        }
+        if (line->cut) {
+            WriteLine(LineCutNotice());
+        }
+        std::string& text = line->text;
+        if (!text.empty() && text.back() == '\r') {
+            text.pop_back();
+        }
+        if (charset_.Readable(text)) {
+            return charset_.FromTerminal(text);
+        }
+        WriteLine(Charset::UnreadableNotice());
     }
-    // Whoever reads the output sees everything before the game waits.
-    out_.flush();
-    if (OutputClosed()) {
-        return std::nullopt;
-    }
-    auto line = in_.Next();
-    if (!line) {
-        return std::nullopt;
-    }
-    if (line->cut) {
-        WriteLine(LineCutNotice());
-    }
-    std::string& text = line->text;
-    if (!text.empty() && text.back() == '\r') {
-        text.pop_back();
-    }
-    return charset_.FromTerminal(text);
 }
 
 std::optional<std::string> StreamConsole::ReadAtPrompt(std::string_view /*prompt*/) { return ReadLine({}); }

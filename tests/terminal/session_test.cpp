@@ -208,6 +208,16 @@ INSTANTIATE_TEST_SUITE_P(Scripts, SessionTest,
                 {"Sezonā ir 150 dienas. Katra nozieguma izvēle un katrs izdarīts noziegums maksā vienu "
                  "dienu."}},
             {{"Top.dat", kNoRecord}}},
+        // Terminals send UTF-8 in the plain locale too.
+        Session {"PlainLocaleReadsUtf8Input", {}, "j\nJānis\n7\nŽurka\n",
+            {{"Vards:", "Vecums:", "Klicka:"}, {"Vards: Janis, Vecums: 7, Klicka: Zurka"}},
+            {{"User.dat", "Jānis\r\n7\r\nŽurka\r\n"}}, "1", "C"},
+        Session {"PlainLocaleRefusesOtherBytesWithAHint", {}, "j\nJ\xE2nis\nAnna\n7\nLapsa\n",
+            {{"Vards:",
+                "So rindu nevar izlasit: C lokalizacija spele saprot tikai UTF-8. Raksti velreiz vai iestati UTF-8 "
+                "lokalizaciju, piemeram, LANG=lv_LV.UTF-8.",
+                "Vards:", "Vecums:"}},
+            {{"User.dat", "Anna\r\n7\r\nLapsa\r\n"}}, "1", "C"},
         Session {"PlainTerminalGetsTheNearestLettersAndTheFilesStayBaltic",
             {{"Top.dat", "Ļauna Žurka\r\n5\r\n"}}, "",
             {{"Lideris: Launa Zurka, Reitings: 5", "Izvelies noziegumu!"}},
