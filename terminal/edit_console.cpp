@@ -4,8 +4,8 @@
 #include "terminal/line_wrap.h"
 
 #include <cerrno>
-#include <clocale>
 #include <climits>
+#include <clocale>
 #include <cstdio>
 #include <cstdlib>
 #include <cwchar>

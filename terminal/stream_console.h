@@ -14,7 +14,8 @@ class StreamConsole final : public Console {
 public:
     // input: the descriptor the lines come from; stop: readable once the game is to end, or -1;
     // width: the columns to wrap lines at, 0 for none.
-    StreamConsole(int input, int stop, std::ostream& out, const Charset& charset, std::function<std::size_t()> width);
+    StreamConsole(
+        int input, int stop, std::ostream& out, const Charset& charset, std::function<std::size_t()> width);
 
     void WriteLine(std::string_view line) override;
     std::optional<std::string> ReadLine(std::string_view question) override;

@@ -293,7 +293,8 @@ bool TerminalShell::FillBox(ProfileBox box)
         switch (answer.outcome) {
         case ProfileForm::Outcome::Taken:
             if (CutToTheBox(box, *line)) {
-                console_.WriteLine(Format(Tr("Saīsināts līdz {0} burtiem: {1}"), BoxLength(box), form_->Text(box)));
+                console_.WriteLine(
+                    Format(Tr("Saīsināts līdz {0} burtiem: {1}"), BoxLength(box), form_->Text(box)));
             }
             return true;
         case ProfileForm::Outcome::NotANumber:

@@ -2,8 +2,8 @@
 #include "desktop/bring_to_front.h"
 #include "desktop/help_viewer.h"
 #include "game/clock_random.h"
-#include "platform/one_game_per_folder.h"
 #include "game/data_files.h"
+#include "platform/one_game_per_folder.h"
 #include "storage/directory_store.h"
 #include "terminal/charset.h"
 #include "terminal/usage.h"
@@ -33,7 +33,8 @@ bool AnsweredTheCommandLine(int argc, char* argv[])
     std::setlocale(LC_ALL, "");
     tumsvaldis::OpenCatalogue(tumsvaldis::ProgramLocaleFolder());
     const auto information = tumsvaldis::InformationAsked(
-        std::span<const char* const>(argv + 1, static_cast<std::size_t>(argc - 1)), tumsvaldis::WindowUsage());
+        std::span<const char* const>(argv + 1, static_cast<std::size_t>(argc - 1)),
+        tumsvaldis::WindowUsage());
     if (!information) {
         return false;
     }

@@ -22,7 +22,10 @@ void PrintTo(const WrapCase& param, std::ostream* out) { *out << param.name; }
 
 class WrapLineTest : public ::testing::TestWithParam<WrapCase> { };
 
-TEST_P(WrapLineTest, BreaksAtSpacesOnly) { EXPECT_EQ(WrapLine(GetParam().line, GetParam().width), GetParam().wrapped); }
+TEST_P(WrapLineTest, BreaksAtSpacesOnly)
+{
+    EXPECT_EQ(WrapLine(GetParam().line, GetParam().width), GetParam().wrapped);
+}
 
 INSTANTIATE_TEST_SUITE_P(Lines, WrapLineTest,
     ::testing::Values(WrapCase {"NoWidthLeavesTheLine", "viens divi trīs", 0, {"viens divi trīs"}},

@@ -157,8 +157,8 @@ INSTANTIATE_TEST_SUITE_P(Scripts, SessionTest,
                 "Vecums:", "Kļička:"}},
             {{"User.dat", "Anna\r\n7\r\nLapsa\r\n"}}},
         Session {"ALongNameIsCutAndSaidSo", {}, "j\nJānis Bērziņš\n7\nĻaunākāslapsa\n",
-            {{"Vārds:", "Saīsināts līdz 10 burtiem: Jānis Bērz", "Vecums:", "Kļička:",
-                "Saīsināts līdz 10 burtiem: Ļaunākāsla"}},
+            {{"Vārds:", "Saīsināts līdz 10 burtiem: Jānis Bērz",
+                "Vecums:", "Kļička:", "Saīsināts līdz 10 burtiem: Ļaunākāsla"}},
             {{"User.dat", "Jānis Bērz\r\n7\r\nĻaunākāsla\r\n"}}},
         Session {"EndOfInputInTheProfileSavesNoProfileButTheRecord", {}, "j\nJānis\n",
             {{"Vārds:", "Vecums:"}}, {{"User.dat", std::nullopt}, {"Top.dat", kNoRecord}}},
@@ -175,7 +175,8 @@ INSTANTIATE_TEST_SUITE_P(Scripts, SessionTest,
             "\n" + Selections(149) + "\n",
             {{"Diena 150 no 150"},
                 {"", "Sezona beigusies. Tavs reitings: 2; līdera rekords: 999.",
-                    "Lūzeris: Nekā... Ir labāki ļautiņi par tevi!", "Kriminālā subjekta informācija", "Vārds:"}},
+                    "Lūzeris: Nekā... Ir labāki ļautiņi par tevi!", "Kriminālā subjekta informācija",
+                    "Vārds:"}},
             {{"Top.dat", "Vecais\r\n999\r\n"}, {"User.dat", std::nullopt}}},
         // The arrest dialog closes after the season's end and arms the deferred roll, which still
         // draws on the hidden main window before the next game draws its first offers.
@@ -194,8 +195,8 @@ INSTANTIATE_TEST_SUITE_P(Scripts, SessionTest,
                 "Diena 2 no 150"}},
             {{"Top.dat", kNoRecord}}},
         Session {"NewGameMidSeasonAnsweredNoKeepsTheSeason", {}, "3\nj\nx\nn\nr\n",
-            {{"Sezona jau rit (2. diena). Pamest to un sākt jaunu spēli?", "j/n?", "Atbildi j (jā) vai n (nē).",
-                 "j/n?", "", "Diena 2 no 150"}},
+            {{"Sezona jau rit (2. diena). Pamest to un sākt jaunu spēli?", "j/n?",
+                "Atbildi j (jā) vai n (nē).", "j/n?", "", "Diena 2 no 150"}},
             {{"Top.dat", kNoRecord}, {"User.dat", std::nullopt}}},
         Session {"NewGameMidSeasonAnsweredYesAsksTheProfile", {}, "3\nj\nj\nAnna\n7\nLapsa\n",
             {{"Sezona jau rit (2. diena). Pamest to un sākt jaunu spēli?", "j/n?",
@@ -214,7 +215,8 @@ INSTANTIATE_TEST_SUITE_P(Scripts, SessionTest,
             {{"User.dat", "Jānis\r\n7\r\nŽurka\r\n"}}, "1", "C"},
         Session {"PlainLocaleRefusesOtherBytesWithAHint", {}, "j\nJ\xE2nis\nAnna\n7\nLapsa\n",
             {{"Vards:",
-                "So rindu nevar izlasit: C lokalizacija spele saprot tikai UTF-8. Raksti velreiz vai iestati UTF-8 "
+                "So rindu nevar izlasit: C lokalizacija spele saprot tikai UTF-8. Raksti velreiz vai iestati "
+                "UTF-8 "
                 "lokalizaciju, piemeram, LANG=lv_LV.UTF-8.",
                 "Vards:", "Vecums:"}},
             {{"User.dat", "Anna\r\n7\r\nLapsa\r\n"}}, "1", "C"},
@@ -367,7 +369,6 @@ TEST(Session, ARecordThatCannotBeSavedIsToldAndTheGameEndsAsAlways)
     EXPECT_EQ(run.Errors(), (Lines {"tumsvaldis: " + told}));
     EXPECT_TRUE(std::filesystem::is_directory(run.Folder() / "Top.dat"));
 }
-
 
 struct LockedOut {
     const char* name;
