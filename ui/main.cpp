@@ -28,13 +28,11 @@
 namespace {
 
 // --help and --version answer in the terminal before any window opens, so they need no display.
-bool AnsweredTheCommandLine(int argc, char* argv[])
+bool AnsweredTheCommandLine(std::span<const char* const> arguments)
 {
     std::setlocale(LC_ALL, "");
     tumsvaldis::OpenCatalogue(tumsvaldis::ProgramLocaleFolder());
-    const auto information = tumsvaldis::InformationAsked(
-        std::span<const char* const>(argv + 1, static_cast<std::size_t>(argc - 1)),
-        tumsvaldis::WindowUsage());
+    const auto information = tumsvaldis::InformationAsked(arguments, tumsvaldis::WindowUsage());
     if (!information) {
         return false;
     }
@@ -49,7 +47,7 @@ bool AnsweredTheCommandLine(int argc, char* argv[])
 
 int main(int argc, char* argv[])
 {
-    if (AnsweredTheCommandLine(argc, argv)) {
+    if (AnsweredTheCommandLine({argv + 1, static_cast<std::size_t>(argc - 1)})) {
         return 0;
     }
     // QApplication sets the locale from the environment, as setlocale(LC_ALL, "") does.
