@@ -2,6 +2,7 @@
 
 #include "common/plain_text.h"
 #include "encodings/utf8.h"
+#include "texts/catalogue.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -21,6 +22,13 @@ bool IsUtf8(std::string codeset)
 {
     std::erase(codeset, '-');
     return EqualIgnoringAsciiCase(codeset, "utf8");
+}
+
+// The C and POSIX locales' set, as nl_langinfo names it.
+bool IsAscii(const std::string& codeset)
+{
+    return EqualIgnoringAsciiCase(codeset, "ANSI_X3.4-1968") || EqualIgnoringAsciiCase(codeset, "ASCII")
+        || EqualIgnoringAsciiCase(codeset, "US-ASCII");
 }
 
 iconv_t Open(const std::string& to, const std::string& from, bool utf8)
@@ -89,8 +97,9 @@ locale_t BorrowedLetters()
 } // namespace
 
 Charset::Charset(const std::string& codeset)
-    : out_(Open(codeset + "//TRANSLIT", "UTF-8", IsUtf8(codeset)))
-    , in_(Open("UTF-8", codeset, IsUtf8(codeset)))
+    : plainLocale_(IsAscii(codeset))
+    , out_(Open(codeset + "//TRANSLIT", "UTF-8", IsUtf8(codeset)))
+    , in_(Open("UTF-8", codeset, IsUtf8(codeset) || plainLocale_))
     , letters_(out_ == kClosed ? nullptr : BorrowedLetters())
 { }
 
@@ -133,6 +142,14 @@ std::string Charset::FromTerminal(std::string_view bytes) const
         return ValidUtf8(bytes);
     }
     return Convert(in_, bytes, "\xEF\xBF\xBD", 1);
+}
+
+bool Charset::Readable(std::string_view bytes) const { return !plainLocale_ || ValidUtf8(bytes) == bytes; }
+
+std::string Charset::UnreadableNotice()
+{
+    return Tr("Šo rindu nevar izlasīt: C lokalizācijā spēle saprot tikai UTF-8. Raksti vēlreiz vai "
+              "iestati UTF-8 lokalizāciju, piemēram, LANG=lv_LV.UTF-8.");
 }
 
 } // namespace tumsvaldis::terminal

@@ -16,10 +16,12 @@ constexpr std::array kCommands {
     CommandHelp {N_("i vai tukša rinda"), N_("izdara izvēlēto noziegumu (poga „Izdarīt noziegumu!“)")},
     CommandHelp {"z", N_("iziet uzreiz, līdera rekordu nesaglabājot (poga „Iziet“)")},
     CommandHelp {"k", N_("novāc līderi (poga „Killer“)")},
-    CommandHelp {"j", N_("sāk jaunu spēli (poga „Jauna spēle“)")},
+    CommandHelp {"j", N_("sāk jaunu spēli (poga „Jauna spēle“); sezonas vidū vispirms pārjautā")},
     CommandHelp {"p", N_("ziņas par spēli (poga „Par...“)")},
     CommandHelp {"?", N_("palīgs par spēles noteikumiem")},
-    CommandHelp {"h", N_("šis komandu saraksts")},
+    CommandHelp {N_("h vai help"), N_("šis komandu saraksts")},
+    CommandHelp {"r", N_("parāda spēles stāvokli vēlreiz")},
+    CommandHelp {N_("q, quit vai exit"), N_("beidz spēli kā loga aizvēršana, līdera rekordu saglabājot")},
 };
 
 CommandKind LetterCommand(char letter)
@@ -39,6 +41,8 @@ CommandKind LetterCommand(char letter)
         return CommandKind::Help;
     case 'h':
         return CommandKind::ListCommands;
+    case 'r':
+        return CommandKind::ShowBoard;
     default:
         return CommandKind::Unknown;
     }
@@ -52,6 +56,12 @@ Command ParseCommand(std::string_view line)
     if (command.empty()) {
         return {CommandKind::Commit};
     }
+    if (IsQuitWord(command)) {
+        return {CommandKind::Quit};
+    }
+    if (EqualIgnoringAsciiCase(command, "help")) {
+        return {CommandKind::ListCommands};
+    }
     if (command.size() != 1) {
         return {};
     }
@@ -63,6 +73,13 @@ Command ParseCommand(std::string_view line)
 }
 
 std::span<const CommandHelp> CommandList() { return kCommands; }
+
+bool IsQuitWord(std::string_view line)
+{
+    const std::string_view word = Trimmed(line);
+    return EqualIgnoringAsciiCase(word, "q") || EqualIgnoringAsciiCase(word, "quit")
+        || EqualIgnoringAsciiCase(word, "exit");
+}
 
 std::optional<char> AnswerLetter(std::string_view line, std::string_view letters)
 {

@@ -16,6 +16,9 @@ enum class CommandKind {
     About,
     Help,
     ListCommands,
+    ShowBoard,
+    // Ends the game as the main window's close box does, keeping the leader record.
+    Quit,
     Unknown,
 };
 
@@ -27,7 +30,8 @@ struct Command {
     bool operator==(const Command&) const = default;
 };
 
-// Spaces around the command do not count, nor the letter case.
+// Spaces around the command do not count, nor the letter case. Besides the letters, "help" lists
+// the commands and "quit" or "exit" ends the game, as players of other terminal programs expect.
 Command ParseCommand(std::string_view line);
 
 // One line of the command list: what to type, and what it does.
@@ -37,6 +41,9 @@ struct CommandHelp {
 };
 
 std::span<const CommandHelp> CommandList();
+
+// "q", "quit" or "exit": the words that end a terminal program.
+bool IsQuitWord(std::string_view line);
 
 // The letter when the line is one of these lower-case letters, in either case; nothing otherwise.
 std::optional<char> AnswerLetter(std::string_view line, std::string_view letters);

@@ -16,8 +16,12 @@ public:
     // The next line typed, without its line end, or nothing at the end of input. The input also
     // ends for the game once the output is closed or the program is asked to end. A line longer
     // than kLineBound keeps only its first part, and the player is told. A question is the prompt
-    // on a terminal and a line of its own otherwise; without one a terminal prompts "> ".
+    // on a terminal and a line of its own otherwise.
     virtual std::optional<std::string> ReadLine(std::string_view question) = 0;
+
+    // As ReadLine, but the prompt shows on a terminal only: whoever reads a pipe's output gets no
+    // line for it.
+    virtual std::optional<std::string> ReadAtPrompt(std::string_view prompt) = 0;
 
     // Waits for Enter, as a message box waits for its OK; false at the end of input.
     virtual bool Acknowledge() = 0;

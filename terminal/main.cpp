@@ -4,6 +4,7 @@
 #include "game/clock_random.h"
 #include "game/data_files.h"
 #include "game/seeded_random.h"
+#include "line_wrap.h"
 #include "options.h"
 #include "platform/folder_lock.h"
 #include "session/termination_request.h"
@@ -12,6 +13,7 @@
 #include "terminal_shell.h"
 #include "texts/catalogue.h"
 #include "texts/locale_folder.h"
+#include "usage.h"
 
 #include <clocale>
 #include <csignal>
@@ -39,10 +41,11 @@ std::unique_ptr<RandomSource> RandomFor(const Options& options)
 // request ends the input.
 std::unique_ptr<Console> ConsoleFor(const Charset& charset, const TerminationRequests& requests)
 {
+    const auto width = [] { return OutputWidth(STDOUT_FILENO); };
     if (isatty(STDIN_FILENO) != 0) {
-        return std::make_unique<EditConsole>(requests.ReadEnd(), charset);
+        return std::make_unique<EditConsole>(requests.ReadEnd(), charset, width);
     }
-    return std::make_unique<StreamConsole>(STDIN_FILENO, requests.ReadEnd(), std::cout, charset);
+    return std::make_unique<StreamConsole>(STDIN_FILENO, requests.ReadEnd(), std::cout, charset, width);
 }
 
 // Colours only for a terminal, and only when NO_COLOR asks for none.
@@ -92,10 +95,17 @@ int main(int argc, char* argv[])
     std::setlocale(LC_ALL, "");
     OpenCatalogue(ProgramLocaleFolder());
     const Charset charset(nl_langinfo(CODESET));
-    const auto parsed = ParseOptions({argv + 1, static_cast<std::size_t>(argc - 1)});
+    const std::span<const char* const> arguments {argv + 1, static_cast<std::size_t>(argc - 1)};
+    if (const auto information = InformationAsked(arguments, TextUsage())) {
+        for (const std::string& line : *information) {
+            std::cout << charset.ToTerminal(line) << '\n';
+        }
+        return 0;
+    }
+    const auto parsed = ParseOptions(arguments);
     if (const auto* error = std::get_if<OptionError>(&parsed)) {
         std::cerr << charset.ToTerminal("tumsvaldis: " + error->message) << '\n'
-                  << charset.ToTerminal(Tr("Usage: tumsvaldis --text [--seed N]")) << '\n';
+                  << charset.ToTerminal(TextUsage().front()) << '\n';
         return 2;
     }
     try {

@@ -1,9 +1,13 @@
 #include "terminal_shell.h"
 
 #include "command.h"
+#include "common/plain_text.h"
+#include "encodings/utf8.h"
+#include "game/career_rules.h"
 #include "session/box_filters.h"
 #include "texts.h"
 #include "texts/catalogue.h"
+#include "texts/format.h"
 #include "turn_text.h"
 
 #include <utility>
@@ -21,8 +25,20 @@ constexpr const char* kCannotPay = N_("Kukulim nepietiek navara: atliek tikai f 
 constexpr const char* kDigitsOnly = N_("Vecumu raksti tikai ar cipariem.");
 constexpr const char* kFillIn = N_("Šis lauks jāaizpilda.");
 constexpr const char* kProfileTitle = N_("Kriminālā subjekta informācija");
+// The main turn's and the arrest question's prompts differ, as their letters do.
+constexpr const char* kTurnPrompt = N_("gājiens>");
+constexpr const char* kBribePrompt = N_("kukulis (j/f)>");
+constexpr const char* kRefusalPrompt = N_("kukulis (f)>");
+constexpr const char* kCommandsHint = N_("Komandu saraksts: h; beigt spēli: q");
 
 std::size_t Slot(SessionTimer timer) { return static_cast<std::size_t>(timer); }
+
+// The name boxes cut a longer answer to their length, as the windows' boxes take a paste; the
+// player hears of it. The age box's cut is its number's.
+bool CutToTheBox(ProfileBox box, std::string_view answer)
+{
+    return box != ProfileBox::Age && DecodeUtf8(Trimmed(answer)).size() > BoxLength(box);
+}
 
 } // namespace
 
@@ -62,6 +78,7 @@ void TerminalShell::LoadMainView(const Career& game)
     state.Boss.Watch(changed);
     state.Punkti.Watch(changed);
     gameShown_ = false;
+    seasonEndShown_ = false;
 }
 
 // Nothing of the finished game is printed any more, so it goes here.
@@ -84,6 +101,7 @@ void TerminalShell::CloseProfileForm() { form_.reset(); }
 
 void TerminalShell::Tell(MessageIcon /*icon*/, const std::string& text, const std::string& title)
 {
+    ShowSeasonEnd();
     console_.WriteLine(paint_(title, Tone::Heading) + ": " + text);
     if (!inputEnded_ && !console_.Acknowledge()) {
         inputEnded_ = true;
@@ -93,6 +111,11 @@ void TerminalShell::Tell(MessageIcon /*icon*/, const std::string& text, const st
 bool TerminalShell::Ask(const std::string& text, const std::string& title)
 {
     console_.WriteLine(paint_(title, Tone::Heading) + ": " + text);
+    return YesOrNo();
+}
+
+bool TerminalShell::YesOrNo()
+{
     while (const auto line = Read(Tr("j/n?"))) {
         if (const auto letter = AnswerLetter(*line, "jn")) {
             return *letter == 'j';
@@ -100,6 +123,19 @@ bool TerminalShell::Ask(const std::string& text, const std::string& title)
         console_.WriteLine(Tr(kYesOrNo));
     }
     return false;
+}
+
+// The window shows the last day's card behind the season's outcome; here the outcome comes with
+// the rating it was decided by.
+void TerminalShell::ShowSeasonEnd()
+{
+    const Career* game = session_.Game();
+    if (game == nullptr || seasonEndShown_ || game->State().Diena.Get() <= kSeasonDays) {
+        return;
+    }
+    seasonEndShown_ = true;
+    console_.WriteLine({});
+    console_.WriteLine(SeasonEndLine(game->State(), paint_));
 }
 
 CalendarDay TerminalShell::Today() { return today_(); }
@@ -138,7 +174,7 @@ void TerminalShell::TakeTurn()
 void TerminalShell::MainViewTurn()
 {
     ShowChanges();
-    if (const auto line = Read({})) {
+    if (const auto line = ReadAtPrompt(Tr(kTurnPrompt))) {
         RunCommand(*line);
     } else {
         session_.EndOfInput();
@@ -166,7 +202,7 @@ void TerminalShell::RunCommand(const std::string& line)
         session_.RemoveLeader();
         break;
     case CommandKind::NewGame:
-        session_.NewGame();
+        StartNewGame();
         break;
     case CommandKind::About:
         Print(AboutLines());
@@ -177,10 +213,28 @@ void TerminalShell::RunCommand(const std::string& line)
     case CommandKind::ListCommands:
         Print(CommandLines());
         break;
+    case CommandKind::ShowBoard:
+        ShowBoard();
+        break;
+    case CommandKind::Quit:
+        session_.EndOfInput();
+        break;
     case CommandKind::Unknown:
         console_.WriteLine(Tr(kUnknownCommand));
         break;
     }
+}
+
+void TerminalShell::StartNewGame()
+{
+    const int day = session_.Game()->State().Diena.Get();
+    if (day > 1) {
+        console_.WriteLine(Format(Tr("Sezona jau rit ({0}. diena). Pamest to un sākt jaunu spēli?"), day));
+        if (!YesOrNo()) {
+            return;
+        }
+    }
+    session_.NewGame();
 }
 
 void TerminalShell::ArrestQuestionTurn()
@@ -191,8 +245,8 @@ void TerminalShell::ArrestQuestionTurn()
         console_.WriteLine(game.BribeQuestion());
         console_.WriteLine(game.CanPayBribe() ? Tr("j: Jā sapiķošu, f: Fu*k off") : Tr("f: Fu*k off"));
     }
-    const auto line = Read({});
-    if (!line) {
+    const auto line = ReadAtPrompt(Tr(game.CanPayBribe() ? kBribePrompt : kRefusalPrompt));
+    if (!line || IsQuitWord(*line)) {
         session_.EndOfInput();
         return;
     }
@@ -238,6 +292,10 @@ bool TerminalShell::FillBox(ProfileBox box)
         }
         switch (answer.outcome) {
         case ProfileForm::Outcome::Taken:
+            if (CutToTheBox(box, *line)) {
+                console_.WriteLine(
+                    Format(Tr("Saīsināts līdz {0} burtiem: {1}"), BoxLength(box), form_->Text(box)));
+            }
             return true;
         case ProfileForm::Outcome::NotANumber:
             console_.WriteLine(Tr(kDigitsOnly));
@@ -261,10 +319,19 @@ void TerminalShell::ShowChanges()
         Print(GameStartLines(state, paint_));
     }
     if (changed_) {
-        changed_ = false;
-        console_.WriteLine({});
-        Print(TurnLines(state, paint_));
+        ShowBoard();
     }
+    if (!commandsHinted_) {
+        commandsHinted_ = true;
+        console_.WriteLine(Tr(kCommandsHint));
+    }
+}
+
+void TerminalShell::ShowBoard()
+{
+    changed_ = false;
+    console_.WriteLine({});
+    Print(TurnLines(session_.Game()->State(), paint_));
 }
 
 void TerminalShell::Print(const std::vector<std::string>& lines)
@@ -276,10 +343,20 @@ void TerminalShell::Print(const std::vector<std::string>& lines)
 
 std::optional<std::string> TerminalShell::Read(std::string_view question)
 {
+    return Take([this, question] { return console_.ReadLine(question); });
+}
+
+std::optional<std::string> TerminalShell::ReadAtPrompt(std::string_view prompt)
+{
+    return Take([this, prompt] { return console_.ReadAtPrompt(prompt); });
+}
+
+std::optional<std::string> TerminalShell::Take(const std::function<std::optional<std::string>()>& read)
+{
     if (inputEnded_) {
         return std::nullopt;
     }
-    auto line = console_.ReadLine(question);
+    auto line = read();
     inputEnded_ = !line.has_value();
     return line;
 }

@@ -56,11 +56,18 @@ private:
     void ProfileFormTurn();
     bool FillBox(ProfileBox box);
     void RunCommand(const std::string& line);
+    // "j" throws away a season that has begun only when the player says so.
+    void StartNewGame();
+    bool YesOrNo();
+    void ShowSeasonEnd();
 
     void ShowChanges();
+    void ShowBoard();
     void Print(const std::vector<std::string>& lines);
     // Nothing once the input has ended: a terminal would otherwise wait again after Ctrl-D.
     std::optional<std::string> Read(std::string_view question);
+    std::optional<std::string> ReadAtPrompt(std::string_view prompt);
+    std::optional<std::string> Take(const std::function<std::optional<std::string>()>& read);
 
     Console& console_;
     Painter paint_;
@@ -72,6 +79,8 @@ private:
     std::array<bool, kSessionTimers.size()> due_ {};
 
     bool gameShown_ = false;
+    bool commandsHinted_ = false;
+    bool seasonEndShown_ = false;
     bool changed_ = false;
     bool inputEnded_ = false;
     bool ended_ = false;

@@ -66,6 +66,12 @@ std::vector<std::string> TurnLines(const CareerState& state, const Painter& pain
     return lines;
 }
 
+std::string SeasonEndLine(const CareerState& state, const Painter& paint)
+{
+    return Format(Tr("Sezona beigusies. Tavs reitings: {0}; līdera rekords: {1}."),
+        paint(Number(state.Reitings.Get()), Tone::Value), paint(Printable(state.Punkti.Get()), Tone::Record));
+}
+
 std::string CaptionText(std::string_view caption)
 {
     std::string shown;

@@ -19,6 +19,9 @@ std::vector<std::string> GameStartLines(const CareerState& state, const Painter&
 // crimes numbered 1 to 7, the selected one marked.
 std::vector<std::string> TurnLines(const CareerState& state, const Painter& paint);
 
+// At the season's end: the rating it ended with and the leader's record it is measured against.
+std::string SeasonEndLine(const CareerState& state, const Painter& paint);
+
 // A crime name as its option's caption shows it: "&" marks the access key and is not shown, "&&"
 // shows one "&".
 std::string CaptionText(std::string_view caption);

@@ -5,6 +5,8 @@
 #include "game/data_files.h"
 #include "platform/one_game_per_folder.h"
 #include "storage/directory_store.h"
+#include "terminal/charset.h"
+#include "terminal/usage.h"
 #include "texts/catalogue.h"
 #include "texts/locale_folder.h"
 #include "ui/artwork/artwork.h"
@@ -17,8 +19,37 @@
 #include <QApplication>
 #include <QDir>
 
+#include <clocale>
+#include <cstdio>
+#include <langinfo.h>
+#include <span>
+#include <string>
+
+namespace {
+
+// --help and --version answer in the terminal before any window opens, so they need no display.
+bool AnsweredTheCommandLine(std::span<const char* const> arguments)
+{
+    std::setlocale(LC_ALL, "");
+    tumsvaldis::OpenCatalogue(tumsvaldis::ProgramLocaleFolder());
+    const auto information = tumsvaldis::InformationAsked(arguments, tumsvaldis::WindowUsage());
+    if (!information) {
+        return false;
+    }
+    const tumsvaldis::terminal::Charset charset(nl_langinfo(CODESET));
+    for (const std::string& line : *information) {
+        std::puts(charset.ToTerminal(line).c_str());
+    }
+    return true;
+}
+
+} // namespace
+
 int main(int argc, char* argv[])
 {
+    if (AnsweredTheCommandLine({argv + 1, static_cast<std::size_t>(argc - 1)})) {
+        return 0;
+    }
     // QApplication sets the locale from the environment, as setlocale(LC_ALL, "") does.
     QApplication app(argc, argv);
     tumsvaldis::OpenCatalogue(tumsvaldis::ProgramLocaleFolder());

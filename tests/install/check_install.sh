@@ -66,7 +66,7 @@ mkdir -p "$home"
 if message=$(env -u DISPLAY -u WAYLAND_DISPLAY HOME="$home" "$prefix/bin/tumsvaldis" 2>&1); then
     fail "the launcher started without a display"
 fi
-[ "$(printf '%s\n' "$message" | wc -l)" -eq 1 ] && [[ $message == *"no display"* ]] \
+[ "$(printf '%s\n' "$message" | wc -l)" -eq 1 ] && [[ $message == *"displejs nav atrasts"* ]] \
     && [[ $message == *"tumsvaldis --text"* ]] || fail "without a display the launcher said: $message"
 [ ! -e "$home/.local" ] || fail "the launcher made the game folder without a display"
 

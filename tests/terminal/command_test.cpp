@@ -37,6 +37,12 @@ INSTANTIATE_TEST_SUITE_P(Lines, ParseCommandTest,
         ParseCase {"NewGame", "J", {CommandKind::NewGame}}, ParseCase {"About", "p", {CommandKind::About}},
         ParseCase {"Help", "?", {CommandKind::Help}},
         ParseCase {"CommandList", "h", {CommandKind::ListCommands}},
+        ParseCase {"HelpWord", " Help ", {CommandKind::ListCommands}},
+        ParseCase {"ShowBoard", "r", {CommandKind::ShowBoard}},
+        ParseCase {"QuitLetter", "Q", {CommandKind::Quit}},
+        ParseCase {"QuitWord", "quit", {CommandKind::Quit}},
+        ParseCase {"ExitWord", "EXIT", {CommandKind::Quit}},
+        ParseCase {"QuitWordLonger", "quits", {CommandKind::Unknown}},
         ParseCase {"WordStartingWithACommand", "iziet", {CommandKind::Unknown}},
         ParseCase {"OtherLetter", "x", {CommandKind::Unknown}},
         ParseCase {"LatvianLetter", "ā", {CommandKind::Unknown}}),
@@ -54,7 +60,7 @@ TEST(CommandList, ListsAKeyForEveryCommand)
     EXPECT_EQ(listed,
         (std::set {CommandKind::SelectCrime, CommandKind::Commit, CommandKind::Exit,
             CommandKind::RemoveLeader, CommandKind::NewGame, CommandKind::About, CommandKind::Help,
-            CommandKind::ListCommands}));
+            CommandKind::ListCommands, CommandKind::ShowBoard, CommandKind::Quit}));
 }
 
 struct AnswerCase {

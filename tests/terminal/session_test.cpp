@@ -1,6 +1,7 @@
 // Scripted sessions: the program plays from a pipe in a folder of fixtures, and what it prints and
 // the files it leaves are checked, the files byte for byte.
 #include "encodings/cp1257.h"
+#include "encodings/utf8.h"
 #include "platform/folder_lock.h"
 #include "tests/game/unprivileged.h"
 #include "text_session.h"
@@ -13,6 +14,7 @@
 #include <memory>
 #include <optional>
 #include <ostream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -154,25 +156,34 @@ INSTANTIATE_TEST_SUITE_P(Scripts, SessionTest,
             {{"Vārds:", "Šis lauks jāaizpilda.", "Vārds:", "Vecums:", "Šis lauks jāaizpilda.",
                 "Vecums:", "Kļička:"}},
             {{"User.dat", "Anna\r\n7\r\nLapsa\r\n"}}},
+        Session {"ALongNameIsCutAndSaidSo", {}, "j\nJānis Bērziņš\n7\nĻaunākāslapsa\n",
+            {{"Vārds:", "Saīsināts līdz 10 burtiem: Jānis Bērz",
+                "Vecums:", "Kļička:", "Saīsināts līdz 10 burtiem: Ļaunākāsla"}},
+            {{"User.dat", "Jānis Bērz\r\n7\r\nĻaunākāsla\r\n"}}},
         Session {"EndOfInputInTheProfileSavesNoProfileButTheRecord", {}, "j\nJānis\n",
             {{"Vārds:", "Vecums:"}}, {{"User.dat", std::nullopt}, {"Top.dat", kNoRecord}}},
         Session {"SeasonEndWithANewLeaderUnderTheNewNickname", {{"Top.dat", "Vecais\r\n0\r\n"}},
             "j\nJānis\n25\nŽurka\n\n" + Selections(149) + "\n\n\n\n",
             {{"Diena 150 no 150"},
-                {"Jauns līderis: Vecais... Tu esi labākais!", "Kriminālā subjekta informācija",
+                {"Sezona beigusies. Tavs reitings: 1; līdera rekords: 0.",
+                    "Jauns līderis: Vecais... Tu esi labākais!", "Kriminālā subjekta informācija",
                     "Vārds [Jānis]:", "Vecums [25]:", "Kļička [Žurka]:"},
                 {"Vārds: Jānis, Vecums: 25, Kļička: Žurka", "", "Diena 1 no 150", "Reitings: 0"},
                 {"Līderis: Žurka, Reitings: 1"}},
             {{"Top.dat", "Žurka\r\n1\r\n"}, {"User.dat", kProfile}}},
         Session {"SeasonEndLostKeepsTheRecordAndSavesItBeforeTheProfile", {{"Top.dat", "Vecais\r\n999\r\n"}},
             "\n" + Selections(149) + "\n",
-            {{"Lūzeris: Nekā... Ir labāki ļautiņi par tevi!", "Kriminālā subjekta informācija", "Vārds:"}},
+            {{"Diena 150 no 150"},
+                {"", "Sezona beigusies. Tavs reitings: 2; līdera rekords: 999.",
+                    "Lūzeris: Nekā... Ir labāki ļautiņi par tevi!", "Kriminālā subjekta informācija",
+                    "Vārds:"}},
             {{"Top.dat", "Vecais\r\n999\r\n"}, {"User.dat", std::nullopt}}},
         // The arrest dialog closes after the season's end and arms the deferred roll, which still
         // draws on the hidden main window before the next game draws its first offers.
         Session {"SeasonEndInsideARefusalStillRollsOnceBeforeTheNextGame", {},
             Selections(147) + "\nf\n\nAnna\n7\nLapsa\n",
             {{"Vecais, tevi pieķēra! Lai atmāzētos tev ir jāmaksā 100 naudiņas. Vai maksāsi?", "f: Fu*k off",
+                 "", "Sezona beigusies. Tavs reitings: -6; līdera rekords: 0.",
                  "Lūzeris: Nekā... Ir labāki ļautiņi par tevi!", "Kriminālā subjekta informācija"},
                 {"Vārds: Anna, Vecums: 7, Kļička: Lapsa", "", "Diena 1 no 150", "Reitings: 0",
                     "Statuss: Atmarozs", "Navars: 0", "Piedāvājums: Risks(%): 71, Reitings: 7, Navars: 49"}},
@@ -183,11 +194,32 @@ INSTANTIATE_TEST_SUITE_P(Scripts, SessionTest,
             {{"Rinda par garu: ņemti tikai pirmie 4096 baiti.", "Nezināma komanda. Komandu saraksts: h", "",
                 "Diena 2 no 150"}},
             {{"Top.dat", kNoRecord}}},
+        Session {"NewGameMidSeasonAnsweredNoKeepsTheSeason", {}, "3\nj\nx\nn\nr\n",
+            {{"Sezona jau rit (2. diena). Pamest to un sākt jaunu spēli?", "j/n?",
+                "Atbildi j (jā) vai n (nē).", "j/n?", "", "Diena 2 no 150"}},
+            {{"Top.dat", kNoRecord}, {"User.dat", std::nullopt}}},
+        Session {"NewGameMidSeasonAnsweredYesAsksTheProfile", {}, "3\nj\nj\nAnna\n7\nLapsa\n",
+            {{"Sezona jau rit (2. diena). Pamest to un sākt jaunu spēli?", "j/n?",
+                "Kriminālā subjekta informācija", "Vārds:"}},
+            {{"Top.dat", kNoRecord}, {"User.dat", "Anna\r\n7\r\nLapsa\r\n"}}},
+        Session {"HelpListsTheCommandsAndRReprintsTheBoard", {}, "help\nr\n",
+            {{"Komandas:"}, {"", "Diena 1 no 150", "Reitings: 0"}}, {{"Top.dat", kNoRecord}}},
         Session {"AboutAndHelpCostNothing", {}, "p\n?\n",
             {{"Par programmu", "Tumsvaldis 1.0.0"},
                 {"Sezonā ir 150 dienas. Katra nozieguma izvēle un katrs izdarīts noziegums maksā vienu "
                  "dienu."}},
             {{"Top.dat", kNoRecord}}},
+        // Terminals send UTF-8 in the plain locale too.
+        Session {"PlainLocaleReadsUtf8Input", {}, "j\nJānis\n7\nŽurka\n",
+            {{"Vards:", "Vecums:", "Klicka:"}, {"Vards: Janis, Vecums: 7, Klicka: Zurka"}},
+            {{"User.dat", "Jānis\r\n7\r\nŽurka\r\n"}}, "1", "C"},
+        Session {"PlainLocaleRefusesOtherBytesWithAHint", {}, "j\nJ\xE2nis\nAnna\n7\nLapsa\n",
+            {{"Vards:",
+                "So rindu nevar izlasit: C lokalizacija spele saprot tikai UTF-8. Raksti velreiz vai iestati "
+                "UTF-8 "
+                "lokalizaciju, piemeram, LANG=lv_LV.UTF-8.",
+                "Vards:", "Vecums:"}},
+            {{"User.dat", "Anna\r\n7\r\nLapsa\r\n"}}, "1", "C"},
         Session {"PlainTerminalGetsTheNearestLettersAndTheFilesStayBaltic",
             {{"Top.dat", "Ļauna Žurka\r\n5\r\n"}}, "",
             {{"Lideris: Launa Zurka, Reitings: 5", "Izvelies noziegumu!"}},
@@ -219,6 +251,7 @@ TEST(Session, FirstTurnShowsTheDateTheProfileTheCardTheOfferTheLeaderAndTheCrime
         "  5. Atņemt pirmklasniekam pusdienu naudu",
         "  6. Izsist logu skolas sporta zālē",
         "  7. Pārdurt riepas kaimiņa mašīnai",
+        "Komandu saraksts: h; beigt spēli: q",
     };
     EXPECT_EQ(run.Output(), expected);
     EXPECT_EQ(run.FileNames(), (std::vector<std::string> {"Top.dat", "crime.dat"}));
@@ -248,6 +281,65 @@ TEST(Session, TheSameSeedPlaysTheSameSeasonAndAnotherSeedAnother)
     EXPECT_NE(std::find(first.first.begin(), first.first.end(), "Kriminālā subjekta informācija"),
         first.first.end())
         << "the script did not reach the season's end";
+}
+
+struct QuitCase {
+    const char* name;
+    std::string input;
+};
+
+void PrintTo(const QuitCase& param, std::ostream* out) { *out << param.name; }
+
+class QuitTest : public ::testing::TestWithParam<QuitCase> { };
+
+// The words end the game as its close box does: the leader record is saved, and the line after them
+// is not read, nor the words taken for a wrong answer.
+TEST_P(QuitTest, EndsTheGameKeepingTheLeaderRecord)
+{
+    TextSession run;
+    run.PutCatalogue();
+    run.Put("Top.dat", kOldRecord);
+    EXPECT_EQ(run.Run("k\nj\n\n" + GetParam().input + "x\n", {"--seed", "1"}), 0);
+    const auto answered = [](const std::string& line) {
+        return line == "Nezināma komanda. Komandu saraksts: h"
+            || line == "Kukulim nepietiek navara: atliek tikai f („Fu*k off“).";
+    };
+    EXPECT_TRUE(std::none_of(run.Output().begin(), run.Output().end(), answered)) << Shown(run.Output());
+    EXPECT_EQ(run.File("Top.dat"), EncodeCp1257(kNoRecord));
+}
+
+INSTANTIATE_TEST_SUITE_P(Words, QuitTest,
+    ::testing::Values(QuitCase {"Q", "q\n"}, QuitCase {"Quit", " Quit \n"}, QuitCase {"Exit", "EXIT\n"},
+        QuitCase {"AtTheArrestQuestion", "2\n\nquit\n"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Every line fits the 40 columns, broken only at spaces: the words of the output are those of the
+// unwrapped one, in order.
+TEST(Session, LinesWrapAtWordsToTheColumnsSetting)
+{
+    const auto words = [](const Lines& lines) {
+        std::vector<std::string> all;
+        for (const std::string& line : lines) {
+            std::istringstream stream(line);
+            for (std::string word; stream >> word;) {
+                all.push_back(word);
+            }
+        }
+        return all;
+    };
+    const std::string input = "h\n?\n";
+    TextSession unwrapped;
+    unwrapped.PutCatalogue();
+    ASSERT_EQ(unwrapped.Run(input, {"--seed", "1"}), 0);
+    TextSession wrapped;
+    wrapped.PutCatalogue();
+    ASSERT_EQ(wrapped.Run(input, {"--seed", "1"}, "C.UTF-8", {"COLUMNS=40"}), 0);
+
+    EXPECT_GT(wrapped.Output().size(), unwrapped.Output().size());
+    for (const std::string& line : wrapped.Output()) {
+        EXPECT_LE(DecodeUtf8(line).size(), 40U) << line;
+    }
+    EXPECT_EQ(words(wrapped.Output()), words(unwrapped.Output()));
 }
 
 TEST(Session, AFolderWhereAGameIsRunningIsLeftToIt)

@@ -65,14 +65,17 @@ void TextSession::PutCatalogue()
         std::filesystem::path(TUMSVALDIS_DATA_DIR) / "crime.dat", folder_ / "crime.dat");
 }
 
-int TextSession::Run(
-    const std::string& input, const std::vector<std::string>& arguments, const std::string& locale)
+int TextSession::Run(const std::string& input, const std::vector<std::string>& arguments,
+    const std::string& locale, const std::vector<std::string>& settings)
 {
     const std::filesystem::path session = folder_.parent_path() / (folder_.filename().string() + ".session");
     std::filesystem::create_directory(session);
     std::ofstream(session / "input", std::ios::binary) << input;
-    std::string command
-        = "cd " + Quoted(folder_) + " && env -u NO_COLOR LC_ALL=" + locale + " " + TUMSVALDIS_TEXT_PROGRAM;
+    std::string command = "cd " + Quoted(folder_) + " && env -u NO_COLOR -u COLUMNS LC_ALL=" + locale;
+    for (const std::string& setting : settings) {
+        command += " '" + setting + "'";
+    }
+    command += std::string(" ") + TUMSVALDIS_TEXT_PROGRAM;
     for (const std::string& argument : arguments) {
         command += " '" + argument + "'";
     }

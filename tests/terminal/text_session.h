@@ -20,9 +20,10 @@ public:
     void Put(const std::string& name, const std::string& text);
     void PutCatalogue();
 
-    // Runs the program on this input with these arguments, in this locale; returns its exit status.
+    // Runs the program on this input with these arguments, in this locale, with these NAME=value
+    // settings (COLUMNS is unset otherwise); returns its exit status.
     int Run(const std::string& input, const std::vector<std::string>& arguments,
-        const std::string& locale = "C.UTF-8");
+        const std::string& locale = "C.UTF-8", const std::vector<std::string>& settings = {});
 
     const std::vector<std::string>& Output() const { return output_; }
     const std::vector<std::string>& Errors() const { return errors_; }
