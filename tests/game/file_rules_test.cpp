@@ -81,20 +81,39 @@ INSTANTIATE_TEST_SUITE_P(Writes, FrozenFile,
         FrozenCase {"UnchangedRecord", true, SaveResult::Kept}),
     [](const auto& info) { return info.param.label; });
 
+struct ChangedBehindCase {
+    std::string label;
+    // The record before the game reads it; none for no file.
+    std::optional<std::string> before;
+    FileCondition seenAs;
+};
+
+void PrintTo(const ChangedBehindCase& testCase, std::ostream* out) { *out << testCase.label; }
+
+class ChangedBehind : public FileRules, public ::testing::WithParamInterface<ChangedBehindCase> { };
+
 // Two game folders whose records link to one shared file: a game that did not change the record
-// does not write its stale copy over what another game has set since.
-TEST_F(FileRules, AFileChangedSinceItWasReadIsKept)
+// does not write its stale copy over what another game has set since it read the file.
+TEST_P(ChangedBehind, TheOtherGamesRecordIsKept)
 {
-    WriteRaw("Top.dat", "Vecais\r\n5\r\n");
+    if (GetParam().before) {
+        WriteRaw("Top.dat", *GetParam().before);
+    }
     DirectoryStore store(folder_, WrittenDataFiles());
     const FileSeen seen = store.OpenForReading("top.dat").seen;
-    ASSERT_EQ(seen.condition, FileCondition::Readable);
+    ASSERT_EQ(seen.condition, GetParam().seenAs);
 
     AnotherGameWrites("Citas spēles līderis\r\n700\r\n");
 
-    EXPECT_EQ(store.Replace("Top.dat", "Vecais\r\n5\r\n", seen), SaveResult::Kept);
+    EXPECT_EQ(store.Replace("Top.dat", GetParam().before.value_or("Rekordu nav!\r\n0\r\n"), seen),
+        SaveResult::Kept);
     EXPECT_EQ(ReadRaw("Top.dat"), "Citas spēles līderis\r\n700\r\n");
 }
+
+INSTANTIATE_TEST_SUITE_P(Records, ChangedBehind,
+    ::testing::Values(ChangedBehindCase {"ReadBefore", "Vecais\r\n5\r\n", FileCondition::Readable},
+        ChangedBehindCase {"MissingBefore", std::nullopt, FileCondition::Missing}),
+    [](const auto& info) { return info.param.label; });
 
 TEST_F(FileRules, AFileStillAsReadIsWritten)
 {
@@ -104,18 +123,6 @@ TEST_F(FileRules, AFileStillAsReadIsWritten)
 
     EXPECT_EQ(store.Replace("Top.dat", "Vecais\r\n5\r\n", seen), SaveResult::Saved);
     EXPECT_EQ(ReadRaw("top.dat"), "Vecais\r\n5\r\n");
-}
-
-TEST_F(FileRules, AFileThatAppearedSinceItWasFoundMissingIsKept)
-{
-    DirectoryStore store(folder_, WrittenDataFiles());
-    const FileSeen seen = store.OpenForReading("top.dat").seen;
-    ASSERT_EQ(seen.condition, FileCondition::Missing);
-
-    AnotherGameWrites("Citas spēles līderis\r\n700\r\n");
-
-    EXPECT_EQ(store.Replace("Top.dat", "Rekordu nav!\r\n0\r\n", seen), SaveResult::Kept);
-    EXPECT_EQ(ReadRaw("Top.dat"), "Citas spēles līderis\r\n700\r\n");
 }
 
 TEST_F(FileRules, AFileThatCouldNotBeReadIsKept)
