@@ -88,9 +88,20 @@ DirectoryStore::DirectoryStore(fs::path folder, std::vector<std::string> written
     : calls_(calls)
     , names_(calls, std::move(folder), std::move(writtenFiles))
 {
+    // The game folder is listed once for all its files; a linked file's folder for that file.
+    std::vector<std::string> inTheFolder;
+    int gameFolder = -1;
     for (const std::string& name : names_.WrittenFiles()) {
         const FilePlace place = names_.Locate(name);
-        RemoveLeftovers(calls_, place.folder, place.name);
+        if (place.linkedFolder.Get() >= 0) {
+            RemoveLeftovers(calls_, place.folder, {place.name});
+        } else {
+            gameFolder = place.folder;
+            inTheFolder.push_back(place.name);
+        }
+    }
+    if (!inTheFolder.empty()) {
+        RemoveLeftovers(calls_, gameFolder, inTheFolder);
     }
 }
 

@@ -84,9 +84,10 @@ FolderNames::~FolderNames()
 
 FilePlace FolderNames::Locate(const std::string& name)
 {
-    const std::optional<Entry> entry = FindEntry(name, WrittenByTheGame(name));
+    const std::optional<std::string> written = WrittenSpelling(name);
+    const std::optional<Entry> entry = FindEntry(name, written.has_value());
     if (!entry) {
-        return {descriptor_, WrittenSpelling(name), {}, std::nullopt};
+        return {descriptor_, written.value_or(name), {}, std::nullopt};
     }
     if (!S_ISLNK(entry->status.st_mode)) {
         return {descriptor_, entry->name, {}, entry->status};
@@ -150,17 +151,11 @@ std::optional<FolderNames::Entry> FolderNames::Stat(const std::string& spelling,
     return entry;
 }
 
-bool FolderNames::WrittenByTheGame(const std::string& name) const
-{
-    return std::ranges::any_of(
-        writtenFiles_, [&](const std::string& file) { return EqualIgnoringAsciiCase(file, name); });
-}
-
-std::string FolderNames::WrittenSpelling(const std::string& name) const
+std::optional<std::string> FolderNames::WrittenSpelling(const std::string& name) const
 {
     const auto written = std::ranges::find_if(
         writtenFiles_, [&](const std::string& file) { return EqualIgnoringAsciiCase(file, name); });
-    return written == writtenFiles_.end() ? name : *written;
+    return written == writtenFiles_.end() ? std::nullopt : std::optional(*written);
 }
 
 // No one but the player, and the superuser, can replace a link of the player's in the folder.

@@ -64,8 +64,8 @@ private:
     std::optional<Entry> FindEntry(const std::string& name, bool ownOnly);
     std::optional<Entry> LookUp(const std::string& name, bool ownOnly) const;
     std::optional<Entry> Stat(const std::string& spelling, bool ownOnly) const;
-    bool WrittenByTheGame(const std::string& name) const;
-    std::string WrittenSpelling(const std::string& name) const;
+    // The spelling the game writes the name in, when it is the name of a file the game writes.
+    std::optional<std::string> WrittenSpelling(const std::string& name) const;
     bool LinksCannotBeSwapped() const;
     FilePlace Follow(const std::string& link) const;
 

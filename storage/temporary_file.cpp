@@ -2,6 +2,7 @@
 
 #include "common/plain_text.h"
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <charconv>
@@ -179,7 +180,7 @@ std::optional<std::string> LeftoverTarget(const std::string& entryName)
     return std::string(rest);
 }
 
-void RemoveLeftovers(SystemCalls& calls, int folder, const std::string& target)
+void RemoveLeftovers(SystemCalls& calls, int folder, const std::vector<std::string>& targets)
 {
     const int listed = ::openat(folder, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     DIR* const entries = listed < 0 ? nullptr : ::fdopendir(listed);
@@ -192,7 +193,9 @@ void RemoveLeftovers(SystemCalls& calls, int folder, const std::string& target)
     while (const dirent* entry = ::readdir(entries)) {
         const auto made = LeftoverTarget(entry->d_name);
         struct stat status { };
-        if (made && EqualIgnoringAsciiCase(*made, target)
+        if (made
+            && std::ranges::any_of(
+                targets, [&](const std::string& target) { return EqualIgnoringAsciiCase(*made, target); })
             && calls.Fstatat(folder, entry->d_name, &status, AT_SYMLINK_NOFOLLOW) == 0
             && S_ISREG(status.st_mode) && status.st_uid == ::geteuid()) {
             calls.Unlinkat(folder, entry->d_name);

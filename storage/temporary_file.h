@@ -4,6 +4,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace tumsvaldis {
 
@@ -45,8 +46,8 @@ private:
 std::optional<std::string> LeftoverTarget(const std::string& entryName);
 
 // Removes the player's own regular files in the folder that are temporaries killed writes left
-// for the target (its name matched without regard to letter case). A folder that cannot be listed
-// is left as it is.
-void RemoveLeftovers(SystemCalls& calls, int folder, const std::string& target);
+// for one of the targets (their names matched without regard to letter case), listing the folder
+// once. A folder that cannot be listed is left as it is.
+void RemoveLeftovers(SystemCalls& calls, int folder, const std::vector<std::string>& targets);
 
 } // namespace tumsvaldis
