@@ -1,0 +1,45 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace tumsvaldis {
+
+// How a season stood at the end of one of its days.
+struct DayMark {
+    int rating = 0;
+    int money = 0;
+    // The rank 1..10 held at the day's end.
+    int rank = 0;
+    // Arrests during the day.
+    int arrests = 0;
+
+    bool operator==(const DayMark&) const = default;
+};
+
+// One finished season, as the history keeps it.
+struct SeasonRecord {
+    // When the season ended: seconds since the Unix epoch.
+    std::int64_t endedAt = 0;
+    std::string name;
+    std::string age;
+    std::string nickname;
+    int rating = 0;
+    // The rank 1..10 at the end, its title then, and the highest rank of the season.
+    int finalRank = 0;
+    std::string finalRankTitle;
+    int highestRank = 0;
+    int money = 0;
+    int crimes = 0;
+    int arrests = 0;
+    int bribesPaid = 0;
+    int bribesRefused = 0;
+    bool newLeader = false;
+    // Entry 0 is the end of day 1.
+    std::vector<DayMark> timeline;
+
+    bool operator==(const SeasonRecord&) const = default;
+};
+
+} // namespace tumsvaldis
