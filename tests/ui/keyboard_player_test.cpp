@@ -113,6 +113,7 @@ private slots:
         QTest::keyClick(Option(0), Qt::Key_Down);
         QTest::keyClick(Option(1), Qt::Key_Down);
         run->random.Queue({25});
+        QTest::qWait(kSettledMilliseconds);
 
         QTest::keyClick(Option(2), Qt::Key_Space);
 
@@ -136,29 +137,42 @@ private slots:
         QTRY_VERIFY(run->shell.frmUser() != nullptr);
     }
 
-    // Alt+J pays the bribe; the second of two quick presses reaches the main window that has just
-    // come back, where Alt+J is "&Jauna spēle".
-    void aQuickSecondPressAfterTheBribeDoesNotStartANewGame()
+    // The second of two quick presses on an answer reaches the main window that has just come back,
+    // where Alt+J is "&Jauna spēle" and Enter presses the commit button that has the focus.
+    void aQuickSecondPressOnAnAnswerActsOnlyOnceTheMainWindowHasSettled_data()
     {
+        QTest::addColumn<KeyPress>("press");
+        QTest::newRow("Alt+J") << KeyPress {Qt::Key_J, Qt::AltModifier, QStringLiteral("j")};
+        QTest::newRow("Enter") << kEnter;
+        QTest::newRow("Space") << kSpace;
+    }
+
+    void aQuickSecondPressOnAnAnswerActsOnlyOnceTheMainWindowHasSettled()
+    {
+        QFETCH(KeyPress, press);
         QVERIFY(StartAndActivate());
         State().Navars.Set(1000);
-        // The arrest roll, then the offer rolled once the main window is back.
-        run->random.Queue({20, 55});
-        QTest::mouseClick(Find(Main(), "cmdGo"), Qt::LeftButton);
+        // The arrest roll, the offer rolled once the main window is back, and a roll for a commit.
+        run->random.Queue({20, 55, 90});
+        auto* commit = Find<QPushButton>(Main(), "cmdGo");
+        QTest::mouseClick(commit, Qt::LeftButton);
         ArrestDialog* dialog = run->shell.frmMents();
         QVERIFY(dialog != nullptr);
         QVERIFY(QTest::qWaitForWindowActive(dialog));
         // The player has heard the question: the dialog takes the answer.
         QTest::qWait(kSettledMilliseconds);
 
-        PressAltJ(dialog->focusWidget());
+        Press(dialog->focusWidget(), press);
         QTRY_VERIFY(Main()->isActiveWindow());
-        PressAltJ(Main()->focusWidget());
+        const int answeredOnDay = State().Diena.Get();
+        QVERIFY(answeredOnDay > 1);
+        QCOMPARE(QApplication::focusWidget(), commit);
+        Press(commit, press);
         QTest::qWait(kClickMilliseconds);
 
-        QCOMPARE(State().Navars.Get(), 900);
-        QCOMPARE(State().Diena.Get(), 2);
+        QCOMPARE(State().Diena.Get(), answeredOnDay);
         QVERIFY(run->shell.frmUser() == nullptr);
+        QVERIFY(run->shell.frmMents() == nullptr);
         QVERIFY(Main()->isVisible());
 
         QTest::qWait(kSettledMilliseconds);
@@ -184,6 +198,7 @@ private slots:
         run->random.Queue({20, 55});
         auto* commit = Find<QPushButton>(Main(), "cmdGo");
         commit->setFocus();
+        QTest::qWait(kSettledMilliseconds);
         QElapsedTimer sinceFirstPress;
         sinceFirstPress.start();
 
@@ -246,7 +261,7 @@ private slots:
         }
     }
 
-    void keysWithoutAltPassInTheMomentAfterTheWindowCameBack()
+    void arrowKeysPassInTheMomentAfterTheWindowCameBack()
     {
         QVERIFY(StartAndActivate());
         Option(0)->setFocus();

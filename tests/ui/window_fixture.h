@@ -45,13 +45,18 @@ struct FakeHelp {
 
 // The windows of one program run, over files in memory, queued draws and a fake help viewer.
 struct ProgramRun {
-    ProgramRun() { files.files["crime.dat"] = SampleCatalogue(); }
+    explicit ProgramRun(MainViewHiding hiding = MainViewHidingOfThisPlatform())
+        : shell(
+            random, files, [this] { ++ends; }, [this] { return help.Open(); }, hiding)
+    {
+        files.files["crime.dat"] = SampleCatalogue();
+    }
 
     tumsvaldis::testing::MemoryStore files;
     tumsvaldis::testing::ScriptedRandom random {FailTheTestFunction};
     FakeHelp help;
     int ends = 0;
-    WindowShell shell {random, files, [this] { ++ends; }, [this] { return help.Open(); }};
+    WindowShell shell;
 };
 
 template <typename Widget = QWidget> Widget* Find(QWidget* window, const char* name)

@@ -12,7 +12,7 @@ MainWindow* WindowTest::Main() const { return run->shell.frmMain(); }
 
 CareerState& WindowTest::State() const { return CareerPosition::Of(*run->shell.Game()); }
 
-void WindowTest::NewRun() { run = std::make_unique<ProgramRun>(); }
+void WindowTest::NewRun(MainViewHiding hiding) { run = std::make_unique<ProgramRun>(hiding); }
 
 void WindowTest::Start(int firstRisk, int secondRisk)
 {

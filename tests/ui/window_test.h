@@ -22,7 +22,7 @@ protected:
     MainWindow* Main() const;
     CareerState& State() const;
 
-    void NewRun();
+    void NewRun(MainViewHiding hiding = MainViewHidingOfThisPlatform());
     // Starts the game, whose two opening rolls draw these risks.
     void Start(int firstRisk, int secondRisk);
     // Starts the game and waits until its main window is the active one.

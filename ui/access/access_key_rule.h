@@ -4,8 +4,8 @@
 
 namespace tumsvaldis::ui {
 
-// How long a window that has just come to the front ignores its guarded keys (the main window its
-// access keys, the arrest dialog every key): a second quick press meant for the window that was
+// How long a window that has just come to the front ignores its guarded keys (the main window the
+// keys that press a control, the arrest dialog every key): a second quick press meant for the window that was
 // there before arrives within it.
 inline constexpr std::chrono::milliseconds kSettleTime {250};
 

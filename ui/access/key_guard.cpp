@@ -44,13 +44,29 @@ bool KeyGuard::eventFilter(QObject* watched, QEvent* event)
     return true;
 }
 
+namespace {
+
+bool PressesAControl(const QKeyEvent& key)
+{
+    switch (key.key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Space:
+        return true;
+    default:
+        return key.modifiers().testFlag(Qt::AltModifier);
+    }
+}
+
+} // namespace
+
 bool KeyGuard::Guards(QObject* watched, const QKeyEvent& key) const
 {
     auto* widget = qobject_cast<QWidget*>(watched);
     if (widget == nullptr || widget->window() != &window_) {
         return false;
     }
-    return keys_ == GuardedKeys::All || key.modifiers().testFlag(Qt::AltModifier);
+    return keys_ == GuardedKeys::All || PressesAControl(key);
 }
 
 } // namespace tumsvaldis::ui

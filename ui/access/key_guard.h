@@ -17,8 +17,9 @@ std::chrono::milliseconds SteadyTime();
 
 // The keys of a window that a guard holds back.
 enum class GuardedKeys {
-    // Alt and a letter: the window's access keys. Other keys pass as always.
-    AccessKeys,
+    // The keys that press a control: Alt and a letter (the window's access keys), Enter and Space.
+    // The arrows and the other keys pass as always.
+    PressingKeys,
     // Every key: each may answer the window.
     All,
 };

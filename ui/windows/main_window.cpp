@@ -278,7 +278,7 @@ void MainWindow::BuildTabOrder()
 
 void MainWindow::BuildKeyboardAndSpeech()
 {
-    new KeyGuard(*this, GuardedKeys::AccessKeys);
+    new KeyGuard(*this, GuardedKeys::PressingKeys);
     new CrimeListKeys(options_, state_, this);
     new BoardAnnouncer(state_, this);
     cmdHelp_->setAccessibleDescription(TrQ("Palīgs (F1)"));

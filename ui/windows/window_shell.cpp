@@ -9,6 +9,7 @@
 #include "ui/windows/window_roles.h"
 
 #include <QDate>
+#include <QGuiApplication>
 #include <QLocale>
 
 namespace tumsvaldis::ui {
@@ -32,10 +33,18 @@ void ShowAndActivate(QWidget& window)
 
 } // namespace
 
-WindowShell::WindowShell(
-    RandomSource& random, FileStore& files, std::function<void()> endProgram, std::function<bool()> openHelp)
+MainViewHiding MainViewHidingOfThisPlatform()
+{
+    return QGuiApplication::platformName().startsWith(QStringLiteral("wayland"))
+        ? MainViewHiding::CoverContents
+        : MainViewHiding::Unmap;
+}
+
+WindowShell::WindowShell(RandomSource& random, FileStore& files, std::function<void()> endProgram,
+    std::function<bool()> openHelp, MainViewHiding hiding)
     : endProgram_(std::move(endProgram))
     , openHelp_(std::move(openHelp))
+    , hiding_(hiding)
     , session_(random, files, *this)
 {
     InstallWindowRoles();
@@ -109,14 +118,26 @@ void WindowShell::UnloadMainView(std::unique_ptr<Career> finished)
 {
     // A selection the window queued before it went must not reach the next game.
     frmMain_->disconnect(this);
+    mainCover_ = {};
     // The window watches the game: the game goes with it.
     connect(frmMain_, &QObject::destroyed, [game = finished.release()] { delete game; });
     Unload(frmMain_);
 }
 
-void WindowShell::ShowMainView() { ShowAndActivate(*frmMain_); }
+void WindowShell::ShowMainView()
+{
+    mainCover_.Uncover();
+    ShowAndActivate(*frmMain_);
+}
 
-void WindowShell::HideMainView() { frmMain_->hide(); }
+void WindowShell::HideMainView()
+{
+    if (hiding_ == MainViewHiding::CoverContents) {
+        mainCover_.Cover(*frmMain_);
+    } else {
+        frmMain_->hide();
+    }
+}
 
 void WindowShell::OpenArrestQuestion(const Career& game)
 {

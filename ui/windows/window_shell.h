@@ -5,6 +5,7 @@
 #include "session/front_end.h"
 #include "session/session.h"
 #include "storage/file_store.h"
+#include "ui/windows/contents_cover.h"
 
 #include <QObject>
 #include <QTimer>
@@ -20,6 +21,18 @@ class ArrestDialog;
 class MainWindow;
 class ProfileDialog;
 
+// How the main window leaves the screen when the game hides it.
+enum class MainViewHiding {
+    // Unmapped: the window system maps it again where it was.
+    Unmap,
+    // Kept mapped with its contents covered: a Wayland compositor places each newly mapped window
+    // where it likes, and its clients have no say.
+    CoverContents,
+};
+
+// Unmap, or CoverContents on Wayland.
+MainViewHiding MainViewHidingOfThisPlatform();
+
 // The session in the game's windows: one instance of each window, loaded when the session opens
 // it and gone when the session closes it, with the player's clicks passed back to the session.
 // The session's timers run on one-shot Qt timers.
@@ -28,7 +41,7 @@ public:
     // endProgram ends the event loop: after the last window, or at once for "I&ziet" and "&X".
     // openHelp opens the help file in a viewer; false when no viewer started.
     WindowShell(RandomSource& random, FileStore& files, std::function<void()> endProgram,
-        std::function<bool()> openHelp);
+        std::function<bool()> openHelp, MainViewHiding hiding = MainViewHidingOfThisPlatform());
     WindowShell(const WindowShell&) = delete;
     WindowShell& operator=(const WindowShell&) = delete;
     // Closes what is still open without any unload handling.
@@ -74,6 +87,8 @@ private:
 
     std::function<void()> endProgram_;
     std::function<bool()> openHelp_;
+    MainViewHiding hiding_;
+    ContentsCover mainCover_;
     // The main window's Timer1 and the profile dialog's Timer1, in the order of kSessionTimers.
     std::array<QTimer, kSessionTimers.size()> timers_;
     MainWindow* frmMain_ = nullptr;
