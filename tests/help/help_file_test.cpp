@@ -73,9 +73,8 @@ const HelpLanguage kLatvian {"Latvian", TUMSVALDIS_HELP_FILE, TUMSVALDIS_DATA_DI
 const HelpLanguage kEnglish {"English", TUMSVALDIS_ENGLISH_HELP_FILE, TUMSVALDIS_DATA_DIR "/en",
     Language::English, "en", "windows-1252",
     {{"/tv.hhc", "The offer"}, {"/tv.hhc", "Ranks"}, {"/tv.hhk", "Leader"}, {"/tv.hhk", "Game folder"}},
-    {{"/sezona.html", "goes past " + std::to_string(kSeasonDays)},
-        {"/lideris.html", "“Nobody yet!” and 0"}, {"/lideris.html", "The “Killer” button"},
-        {"/teksts.html", "tumsvaldis --text"}},
+    {{"/sezona.html", "goes past " + std::to_string(kSeasonDays)}, {"/lideris.html", "“Nobody yet!” and 0"},
+        {"/lideris.html", "The “Killer” button"}, {"/teksts.html", "tumsvaldis --text"}},
     {"Arrow keys", "Space", "F1", "F2"}};
 
 // The game's texts come in the help file's language, from the catalogues the build compiled.
