@@ -161,8 +161,7 @@ void Career::ReadLeaderRecord()
 
 void Career::ClearLeader()
 {
-    // TRANSLATORS: shown as the leader's nickname, and saved as one in the leader record.
-    state_.Boss.Set(Tr("Rekordu nav!"));
+    state_.Boss.Set(NoLeader());
     state_.Punkti.Set(kNoPoints);
 }
 

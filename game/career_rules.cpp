@@ -11,6 +11,9 @@ namespace tumsvaldis {
 
 namespace {
 
+// TRANSLATORS: the leader's nickname shown while no one holds the record.
+constexpr const char* kNoLeader = N_("Rekordu nav!");
+
 constexpr int kLowestPercent = 11;
 constexpr int kPercentValues = 90;
 
@@ -89,6 +92,10 @@ std::string BribeQuestion(int level)
     return Format(
         Tr("Vecais, tevi pieķēra! Lai atmāzētos tev ir jāmaksā {0} naudiņas. Vai maksāsi?"), BribeFor(level));
 }
+
+std::string NoLeader() { return kNoLeader; }
+
+std::string ShownLeader(const std::string& boss) { return boss == kNoLeader ? Tr(kNoLeader) : boss; }
 
 std::string DayLine(int diena) { return Format(Tr("Diena {0} no {1}"), diena, kSeasonDays); }
 

@@ -44,6 +44,13 @@ std::string BribeQuestion(int level);
 
 std::string DayLine(int diena);
 
+// The leader's nickname a record without a leader holds, in Latvian in every language, so that
+// the record reads the same in each.
+std::string NoLeader();
+
+// The leader's nickname as the player reads it: the no-leader mark in the player's language.
+std::string ShownLeader(const std::string& boss);
+
 // Today as "d. mmmm - dddd".
 std::string DateLine(const CalendarDay& today);
 

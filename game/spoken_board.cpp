@@ -26,7 +26,7 @@ std::string OfferText(const Offer& offer)
 
 std::string LeaderText(const std::string& boss, const std::string& punkti)
 {
-    return Format(Tr("līderis: {0}, reitings {1}"), boss, punkti);
+    return Format(Tr("līderis: {0}, reitings {1}"), ShownLeader(boss), punkti);
 }
 
 std::string Joined(const std::vector<std::string>& parts, std::string_view separator)

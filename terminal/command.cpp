@@ -10,32 +10,42 @@ namespace tumsvaldis::terminal {
 
 namespace {
 
-// The letters are what the player types, the same in every language.
+// The list names the letters of the player's language; a letter taken from a button's caption
+// is translated with it.
 constexpr std::array kCommands {
     CommandHelp {"1–7", N_("izvēlas noziegumu")},
     CommandHelp {N_("i vai tukša rinda"), N_("izdara izvēlēto noziegumu (poga „Izdarīt noziegumu!“)")},
-    CommandHelp {"z", N_("iziet uzreiz, līdera rekordu nesaglabājot (poga „Iziet“)")},
+    // TRANSLATORS: the command letter of the button "I&ziet".
+    CommandHelp {N_("z"), N_("iziet uzreiz, līdera rekordu nesaglabājot (poga „Iziet“)")},
     CommandHelp {"k", N_("novāc līderi (poga „Killer“)")},
-    CommandHelp {"j", N_("sāk jaunu spēli (poga „Jauna spēle“); sezonas vidū vispirms pārjautā")},
-    CommandHelp {"p", N_("ziņas par spēli (poga „Par...“)")},
+    // TRANSLATORS: the command letter of the button "&Jauna spēle".
+    CommandHelp {N_("j"), N_("sāk jaunu spēli (poga „Jauna spēle“); sezonas vidū vispirms pārjautā")},
+    // TRANSLATORS: the command letter of the button "&Par...".
+    CommandHelp {N_("p"), N_("ziņas par spēli (poga „Par...“)")},
     CommandHelp {"?", N_("palīgs par spēles noteikumiem")},
     CommandHelp {N_("h vai help"), N_("šis komandu saraksts")},
     CommandHelp {"r", N_("parāda spēles stāvokli vēlreiz")},
     CommandHelp {N_("q, quit vai exit"), N_("beidz spēli kā loga aizvēršana, līdera rekordu saglabājot")},
 };
 
+// The Latvian letters and the English ones work in either language, so a player's fingers need not
+// follow the language they read; no letter of one means another command in the other.
 CommandKind LetterCommand(char letter)
 {
     switch (LowerAscii(letter)) {
     case 'i':
+    case 'c':
         return CommandKind::Commit;
     case 'z':
+    case 'x':
         return CommandKind::Exit;
     case 'k':
         return CommandKind::RemoveLeader;
     case 'j':
+    case 'n':
         return CommandKind::NewGame;
     case 'p':
+    case 'a':
         return CommandKind::About;
     case '?':
         return CommandKind::Help;

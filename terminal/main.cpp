@@ -12,6 +12,7 @@
 #include "stream_console.h"
 #include "terminal_shell.h"
 #include "texts/catalogue.h"
+#include "texts/language.h"
 #include "texts/locale_folder.h"
 #include "usage.h"
 
@@ -93,6 +94,7 @@ int Play(const Options& options, const Charset& charset)
 int main(int argc, char* argv[])
 {
     std::setlocale(LC_ALL, "");
+    SpeakPlayersLanguage();
     OpenCatalogue(ProgramLocaleFolder());
     const Charset charset(nl_langinfo(CODESET));
     const std::span<const char* const> arguments {argv + 1, static_cast<std::size_t>(argc - 1)};

@@ -10,6 +10,7 @@
 #include "texts/format.h"
 #include "turn_text.h"
 
+#include <string_view>
 #include <utility>
 
 namespace tumsvaldis::terminal {
@@ -30,6 +31,10 @@ constexpr const char* kTurnPrompt = N_("gājiens>");
 constexpr const char* kBribePrompt = N_("kukulis (j/f)>");
 constexpr const char* kRefusalPrompt = N_("kukulis (f)>");
 constexpr const char* kCommandsHint = N_("Komandu saraksts: h; beigt spēli: q");
+
+// Yes is j ("jā") or y ("yes") in either language, to a question and to the bribe alike.
+constexpr std::string_view kYesOrNoLetters = "jyn";
+constexpr std::string_view kBribeLetters = "jyf";
 
 std::size_t Slot(SessionTimer timer) { return static_cast<std::size_t>(timer); }
 
@@ -117,8 +122,8 @@ bool TerminalShell::Ask(const std::string& text, const std::string& title)
 bool TerminalShell::YesOrNo()
 {
     while (const auto line = Read(Tr("j/n?"))) {
-        if (const auto letter = AnswerLetter(*line, "jn")) {
-            return *letter == 'j';
+        if (const auto letter = AnswerLetter(*line, kYesOrNoLetters)) {
+            return *letter != 'n';
         }
         console_.WriteLine(Tr(kYesOrNo));
     }
@@ -250,7 +255,7 @@ void TerminalShell::ArrestQuestionTurn()
         session_.EndOfInput();
         return;
     }
-    const auto letter = AnswerLetter(*line, "jf");
+    const auto letter = AnswerLetter(*line, kBribeLetters);
     if (!letter) {
         console_.WriteLine(game.CanPayBribe() ? Tr(kPayOrRefuse) : Tr(kCannotPay));
     } else if (*letter == 'f') {

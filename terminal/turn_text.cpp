@@ -56,7 +56,8 @@ std::vector<std::string> TurnLines(const CareerState& state, const Painter& pain
         Format(Tr("Piedāvājums: Risks(%): {0}, Reitings: {1}, Navars: {2}"),
             paint(Number(state.Risk.Get()), Tone::Value), paint(Number(state.Reit.Get()), Tone::Value),
             paint(Number(state.Nav.Get()), Tone::Value)),
-        Format(Tr("Līderis: {0}, Reitings: {1}"), paint(Printable(state.Boss.Get()), Tone::Title),
+        Format(Tr("Līderis: {0}, Reitings: {1}"),
+            paint(Printable(ShownLeader(state.Boss.Get())), Tone::Title),
             paint(Printable(state.Punkti.Get()), Tone::Record)),
         Tr("Izvēlies noziegumu!"),
     };

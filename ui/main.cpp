@@ -8,11 +8,12 @@
 #include "terminal/charset.h"
 #include "terminal/usage.h"
 #include "texts/catalogue.h"
+#include "texts/language.h"
 #include "texts/locale_folder.h"
 #include "ui/artwork/artwork.h"
 #include "ui/windows/main_window.h"
 #include "ui/windows/message_box.h"
-#include "ui/windows/qt_latvian.h"
+#include "ui/windows/qt_texts.h"
 #include "ui/windows/run_game.h"
 #include "ui/windows/window_shell.h"
 
@@ -31,6 +32,7 @@ namespace {
 bool AnsweredTheCommandLine(std::span<const char* const> arguments)
 {
     std::setlocale(LC_ALL, "");
+    tumsvaldis::SpeakPlayersLanguage();
     tumsvaldis::OpenCatalogue(tumsvaldis::ProgramLocaleFolder());
     const auto information = tumsvaldis::InformationAsked(arguments, tumsvaldis::WindowUsage());
     if (!information) {
@@ -52,13 +54,14 @@ int main(int argc, char* argv[])
     }
     // QApplication sets the locale from the environment, as setlocale(LC_ALL, "") does.
     QApplication app(argc, argv);
+    const tumsvaldis::Language language = tumsvaldis::SpeakPlayersLanguage();
     tumsvaldis::OpenCatalogue(tumsvaldis::ProgramLocaleFolder());
     QApplication::setApplicationName(QStringLiteral("Tumsvaldis"));
     QApplication::setApplicationVersion(QString::fromUtf8(tumsvaldis::build_record::kVersion.data(),
         static_cast<qsizetype>(tumsvaldis::build_record::kVersion.size())));
     QApplication::setDesktopFileName(QStringLiteral("tumsvaldis"));
     QApplication::setWindowIcon(tumsvaldis::ui::WindowIcon());
-    tumsvaldis::ui::InstallQtLatvian();
+    tumsvaldis::ui::InstallQtTexts(language);
     // The game ends when no window is loaded, hidden ones included; the shell decides that.
     QApplication::setQuitOnLastWindowClosed(false);
 

@@ -4,11 +4,12 @@
 #include "desktop/bring_to_front.h"
 #include "texts/catalogue.h"
 #include "texts/format.h"
+#include "texts/language.h"
 #include "texts/locale_folder.h"
 #include "ui/artwork/artwork.h"
 #include "ui/look/texts.h"
 #include "ui/windows/message_box.h"
-#include "ui/windows/qt_latvian.h"
+#include "ui/windows/qt_texts.h"
 #include "viewer/front_requests.h"
 #include "viewer/help_book.h"
 #include "viewer/help_window.h"
@@ -91,6 +92,7 @@ int Show(const QString& file)
 int main(int argc, char* argv[])
 {
     std::setlocale(LC_ALL, "");
+    SpeakPlayersLanguage();
     OpenCatalogue(ProgramLocaleFolder());
     if (const std::optional<Answer> answer = AnswerAskedFor({argv + 1, static_cast<std::size_t>(argc - 1)})) {
         std::cout << (*answer == Answer::Usage
@@ -100,13 +102,15 @@ int main(int argc, char* argv[])
     }
 
     QApplication app(argc, argv);
+    // QApplication sets the locale from the environment again.
+    const Language language = SpeakPlayersLanguage();
     QApplication::setApplicationName(
         QString::fromUtf8(kProgram.data(), static_cast<qsizetype>(kProgram.size())));
     QApplication::setApplicationVersion(QString::fromUtf8(
         build_record::kVersion.data(), static_cast<qsizetype>(build_record::kVersion.size())));
     QApplication::setDesktopFileName(QStringLiteral("tumsvaldis"));
     QApplication::setWindowIcon(ui::WindowIcon());
-    ui::InstallQtLatvian();
+    ui::InstallQtTexts(language);
 
     const auto file = HelpFileArgument(QApplication::arguments().mid(1));
     if (const auto* mistake = std::get_if<std::string>(&file)) {

@@ -1,19 +1,24 @@
 #!/usr/bin/env bash
 # Plays the real game on a private X server: waits for its main window, checks its size, saves a
 # screenshot of it, closes it with its close box and checks what the game leaves in its folder.
+# The game plays in the given locale (made with localedef when the system lacks it), and its --help
+# there must begin with the given line, in that locale's language; the files it leaves are the same
+# in every language.
 #
-# Usage: run_game.sh <game> <window_driver> <crime.dat> <screenshot.png>
+# Usage: run_game.sh <game> <window_driver> <crime.dat> <screenshot.png> <locale> <usage line>
 set -euo pipefail
 source "$(dirname "$0")/../../scripts/lib/xvfb.sh"
 
-if [ $# -ne 4 ]; then
-    echo "usage: $0 <game> <window_driver> <crime.dat> <screenshot.png>" >&2
+if [ $# -ne 6 ]; then
+    echo "usage: $0 <game> <window_driver> <crime.dat> <screenshot.png> <locale> <usage line>" >&2
     exit 2
 fi
 game=$(realpath "$1")
 driver=$(realpath "$2")
 catalogue=$(realpath "$3")
 screenshot=$4
+locale=$5
+usage_line=$6
 
 readonly title=Tumsvaldis
 readonly expected_size=709x529
@@ -79,9 +84,22 @@ check_leader_file()
     fi
 }
 
+# The game's environment: the locale for every category, from a folder of its own where the system
+# does not have it (its character map is then the plain one).
+locale_settings=(-u LANGUAGE LC_ALL="$locale")
+if [ "$(LC_ALL=$locale locale charmap 2>/dev/null)" = ANSI_X3.4-1968 ]; then
+    mkdir "$work/locales"
+    localedef -i "${locale%%.*}" -f "${locale#*.}" "$work/locales/$locale" >/dev/null 2>&1 \
+        || echo "the locale $locale could not be made; the game chooses its language by its name alone" >&2
+    locale_settings+=(LOCPATH="$work/locales")
+fi
+first_usage_line=$(env "${locale_settings[@]}" "$game" --help | head -n 1)
+[ "$first_usage_line" = "$usage_line" ] || fail "in $locale, --help began: $first_usage_line"
+
 start_private_xvfb
 cp "$catalogue" "$folder/crime.dat"
-(cd "$folder" && DISPLAY=$display QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR=$work/runtime exec "$game") >"$work/game.log" 2>&1 &
+(cd "$folder" && exec env "${locale_settings[@]}" DISPLAY="$display" QT_QPA_PLATFORM=xcb \
+    XDG_RUNTIME_DIR="$work/runtime" "$game") >"$work/game.log" 2>&1 &
 game_pid=$!
 
 driver_output=

@@ -10,6 +10,8 @@
 #include "html_text.h"
 #include "storage/directory_store.h"
 #include "terminal/command.h"
+#include "texts/catalogue.h"
+#include "texts/language.h"
 #include "viewer/chm_archive.h"
 
 #include <gtest/gtest.h>
@@ -17,6 +19,7 @@
 #include <cctype>
 #include <cstdlib>
 #include <map>
+#include <ostream>
 #include <set>
 #include <string>
 #include <utility>
@@ -40,9 +43,50 @@ const std::map<std::string, std::string> kFunctionKeys {{"?", "F1"}};
 const std::vector<std::string> kTopicPages {"/index.html", "/sezona.html", "/piedavajums.html",
     "/arests.html", "/pakapes.html", "/lideris.html", "/pogas.html", "/teksts.html"};
 
-class HelpFileTest : public ::testing::Test {
+using Places = std::vector<std::pair<std::string, std::string>>;
+
+// The help file of one language, with what its pages must say in it.
+struct HelpLanguage {
+    const char* name;
+    const char* file;
+    // The folder of the sample catalogue in this language, whose titles the ranks page gives.
+    const char* dataFolder;
+    Language language;
+    const char* htmlLanguage;
+    const char* sitemapCharset;
+    // Topics named in the contents (tv.hhc) and the index (tv.hhk).
+    Places sitemapNames;
+    // What pages say that the game says too, beside the day line and the bribe question.
+    Places quotes;
+    std::vector<std::string> keyboardKeys;
+};
+
+void PrintTo(const HelpLanguage& param, std::ostream* out) { *out << param.name; }
+
+const HelpLanguage kLatvian {"Latvian", TUMSVALDIS_HELP_FILE, TUMSVALDIS_DATA_DIR, Language::Latvian, "lv",
+    "windows-1257",
+    {{"/tv.hhc", "Piedāvājums"}, {"/tv.hhc", "Pakāpes"}, {"/tv.hhk", "Līderis"}, {"/tv.hhk", "Spēles mape"}},
+    {{"/sezona.html", "pārsniedz " + std::to_string(kSeasonDays)}, {"/lideris.html", "„Rekordu nav!“ un 0"},
+        {"/lideris.html", "Poga „Killer“"}, {"/teksts.html", "tumsvaldis --text"}},
+    {"Bultiņas", "Atstarpe", "F1", "F2"}};
+
+const HelpLanguage kEnglish {"English", TUMSVALDIS_ENGLISH_HELP_FILE, TUMSVALDIS_DATA_DIR "/en",
+    Language::English, "en", "windows-1252",
+    {{"/tv.hhc", "The offer"}, {"/tv.hhc", "Ranks"}, {"/tv.hhk", "Leader"}, {"/tv.hhk", "Game folder"}},
+    {{"/sezona.html", "goes past " + std::to_string(kSeasonDays)}, {"/lideris.html", "“Nobody yet!” and 0"},
+        {"/lideris.html", "The “Killer” button"}, {"/teksts.html", "tumsvaldis --text"}},
+    {"Arrow keys", "Space", "F1", "F2"}};
+
+// The game's texts come in the help file's language, from the catalogues the build compiled.
+class HelpFileTest : public ::testing::TestWithParam<HelpLanguage> {
 protected:
-    ChmArchive help {TUMSVALDIS_HELP_FILE};
+    ChmArchive help {GetParam().file};
+
+    void SetUp() override
+    {
+        SpeakLanguage(GetParam().language);
+        OpenCatalogue(TUMSVALDIS_BUILD_LOCALE);
+    }
 
     std::string Page(const std::string& path) const { return help.Read(path).value_or(""); }
 };
@@ -66,22 +110,22 @@ std::map<int, std::pair<std::string, std::string>> BandLimits()
     return limits;
 }
 
-std::string RankTitle(int level)
+std::string RankTitle(const char* dataFolder, int level)
 {
-    DirectoryStore data(TUMSVALDIS_DATA_DIR, WrittenDataFiles());
+    DirectoryStore data(dataFolder, WrittenDataFiles());
     return ReadCatalogueBlock(data, level).front();
 }
 
-TEST_F(HelpFileTest, ListsEveryTopicPageInItsDirectory)
+TEST_P(HelpFileTest, ListsEveryTopicPageInItsDirectory)
 {
-    ASSERT_TRUE(help.IsOpen()) << TUMSVALDIS_HELP_FILE;
+    ASSERT_TRUE(help.IsOpen()) << GetParam().file;
     const std::set<std::string> files = help.FilePaths();
     for (const std::string& page : kTopicPages) {
         EXPECT_TRUE(files.contains(page)) << page;
     }
 }
 
-TEST_F(HelpFileTest, ContentsLeadToEveryTopicPage)
+TEST_P(HelpFileTest, ContentsLeadToEveryTopicPage)
 {
     const std::string contents = Page("/tv.hhc");
     ASSERT_FALSE(contents.empty());
@@ -90,38 +134,33 @@ TEST_F(HelpFileTest, ContentsLeadToEveryTopicPage)
     }
 }
 
-TEST_F(HelpFileTest, ContentsAndIndexNameTopicsInTheLanguagesCodePage)
+TEST_P(HelpFileTest, ContentsAndIndexNameTopicsInTheLanguagesCodePage)
 {
-    const std::vector<std::pair<std::string, std::string>> names {{"/tv.hhc", "Piedāvājums"},
-        {"/tv.hhc", "Pakāpes"}, {"/tv.hhk", "Līderis"}, {"/tv.hhk", "Spēles mape"}};
-    for (const auto& [file, name] : names) {
+    for (const auto& [file, name] : GetParam().sitemapNames) {
         const std::string sitemap = Page(file);
-        EXPECT_NE(sitemap.find("charset=windows-1257"), std::string::npos) << file;
+        EXPECT_NE(sitemap.find(std::string("charset=") + GetParam().sitemapCharset), std::string::npos)
+            << file;
         EXPECT_NE(DecodeCp1257(sitemap).find("\"Name\" value=\"" + name + "\""), std::string::npos)
             << file << ": " << name;
     }
 }
 
-TEST_F(HelpFileTest, PagesAreLatvianUtf8AndSaySo)
+TEST_P(HelpFileTest, PagesAreInTheirLanguageInUtf8AndSaySo)
 {
     for (const std::string& page : kTopicPages) {
         const std::string html = Page(page);
-        EXPECT_NE(html.find("<html lang=\"lv\">"), std::string::npos) << page;
+        EXPECT_NE(
+            html.find(std::string("<html lang=\"") + GetParam().htmlLanguage + "\">"), std::string::npos)
+            << page;
         EXPECT_NE(html.find("content=\"text/html; charset=utf-8\""), std::string::npos) << page;
         EXPECT_FALSE(html.empty() || DecodeUtf8(html).find(U'\uFFFD') != std::u32string::npos) << page;
     }
 }
 
-TEST_F(HelpFileTest, PagesQuoteTheGameLetterForLetter)
+TEST_P(HelpFileTest, PagesQuoteTheGameLetterForLetter)
 {
-    const std::vector<std::pair<std::string, std::string>> quotes {
-        {"/sezona.html", DayLine(1)},
-        {"/sezona.html", "pārsniedz " + std::to_string(kSeasonDays)},
-        {"/arests.html", BribeQuestion(1)},
-        {"/lideris.html", "„Rekordu nav!“ un 0"},
-        {"/lideris.html", "Poga „Killer“"},
-        {"/teksts.html", "tumsvaldis --text"},
-    };
+    Places quotes {{"/sezona.html", DayLine(1)}, {"/arests.html", BribeQuestion(1)}};
+    quotes.insert(quotes.end(), GetParam().quotes.begin(), GetParam().quotes.end());
     for (const auto& [page, quote] : quotes) {
         EXPECT_NE(PlainText(Page(page)).find(quote), std::string::npos) << page << ": " << quote;
     }
@@ -129,7 +168,7 @@ TEST_F(HelpFileTest, PagesQuoteTheGameLetterForLetter)
 
 // The player looks for the files by the names the game writes, which are the names a folder
 // listing shows.
-TEST_F(HelpFileTest, PagesNameTheFilesAsTheGameWritesThem)
+TEST_P(HelpFileTest, PagesNameTheFilesAsTheGameWritesThem)
 {
     const std::vector<std::pair<std::string, std::string>> names {{"/index.html", kLeaderWriteName},
         {"/index.html", kProfileWriteName}, {"/lideris.html", kLeaderWriteName}};
@@ -143,18 +182,18 @@ TEST_F(HelpFileTest, PagesNameTheFilesAsTheGameWritesThem)
     }
 }
 
-TEST_F(HelpFileTest, ButtonsPageTellsTheKeysOfAKeyboardPlayer)
+TEST_P(HelpFileTest, ButtonsPageTellsTheKeysOfAKeyboardPlayer)
 {
     std::set<std::string> keys;
     for (const TableRow& row : TableRows(Page("/pogas.html"), "taustini")) {
         keys.insert(row.front());
     }
-    for (const std::string key : {"Bultiņas", "Atstarpe", "F1", "F2"}) {
+    for (const std::string& key : GetParam().keyboardKeys) {
         EXPECT_TRUE(keys.contains(key)) << key;
     }
 }
 
-TEST_F(HelpFileTest, OfferPageGivesThePayOfTheLowestAndHighestRiskAtEveryRank)
+TEST_P(HelpFileTest, OfferPageGivesThePayOfTheLowestAndHighestRiskAtEveryRank)
 {
     std::vector<TableRow> expected;
     for (int level = 1; level <= kRanks; ++level) {
@@ -166,7 +205,7 @@ TEST_F(HelpFileTest, OfferPageGivesThePayOfTheLowestAndHighestRiskAtEveryRank)
     EXPECT_EQ(TableRows(Page("/piedavajums.html"), "samaksa"), expected);
 }
 
-TEST_F(HelpFileTest, ArrestPageGivesTheBribeAtEveryRank)
+TEST_P(HelpFileTest, ArrestPageGivesTheBribeAtEveryRank)
 {
     std::vector<TableRow> expected;
     for (int level = 1; level <= kRanks; ++level) {
@@ -175,7 +214,7 @@ TEST_F(HelpFileTest, ArrestPageGivesTheBribeAtEveryRank)
     EXPECT_EQ(TableRows(Page("/arests.html"), "kukulis"), expected);
 }
 
-TEST_F(HelpFileTest, ArrestPageChargesTheRefusalItsDays)
+TEST_P(HelpFileTest, ArrestPageChargesTheRefusalItsDays)
 {
     const std::vector<TableRow> answers = TableRows(Page("/arests.html"), "atbildes");
     ASSERT_EQ(answers.size(), 2U);
@@ -183,22 +222,24 @@ TEST_F(HelpFileTest, ArrestPageChargesTheRefusalItsDays)
     EXPECT_EQ(answers[1].back(), std::to_string(kDaysLostByRefusing));
 }
 
-TEST_F(HelpFileTest, RanksPageGivesEveryRanksTitleAndRatingBand)
+TEST_P(HelpFileTest, RanksPageGivesEveryRanksTitleAndRatingBand)
 {
     const auto limits = BandLimits();
     ASSERT_EQ(limits.size(), static_cast<std::size_t>(kRanks));
     std::vector<TableRow> expected;
     for (const auto& [level, band] : limits) {
         const auto& [lowest, highest] = band;
-        expected.push_back({std::to_string(level), RankTitle(level), lowest, highest});
+        expected.push_back({std::to_string(level), RankTitle(GetParam().dataFolder, level), lowest, highest});
     }
     EXPECT_EQ(TableRows(Page("/pakapes.html"), "pakapes"), expected);
 }
 
-TEST_F(HelpFileTest, ButtonsPageNamesEveryMainWindowButtonWithItsAccessKey)
+TEST_P(HelpFileTest, ButtonsPageNamesEveryMainWindowButtonWithItsAccessKey)
 {
-    const std::vector<std::string> captions {
-        "&Izdarīt noziegumu!", "I&ziet", "&Killer", "&Jauna spēle", "&Par...", "?"};
+    std::vector<std::string> captions;
+    for (const char* caption : {"&Izdarīt noziegumu!", "I&ziet", "&Killer", "&Jauna spēle", "&Par...", "?"}) {
+        captions.push_back(Tr(caption));
+    }
     const std::vector<TableRow> rows = TableRows(Page("/pogas.html"), "pogas");
     ASSERT_EQ(rows.size(), captions.size());
     for (std::size_t i = 0; i < captions.size(); ++i) {
@@ -217,14 +258,17 @@ TEST_F(HelpFileTest, ButtonsPageNamesEveryMainWindowButtonWithItsAccessKey)
     }
 }
 
-TEST_F(HelpFileTest, TextModePageListsEveryCommandOfTheTerminalGame)
+TEST_P(HelpFileTest, TextModePageListsEveryCommandOfTheTerminalGame)
 {
     std::vector<TableRow> expected;
     for (const terminal::CommandHelp& command : terminal::CommandList()) {
-        expected.push_back({std::string(command.keys), std::string(command.meaning)});
+        expected.push_back({Tr(command.keys), Tr(command.meaning)});
     }
     EXPECT_EQ(TableRows(Page("/teksts.html"), "komandas"), expected);
 }
+
+INSTANTIATE_TEST_SUITE_P(Languages, HelpFileTest, ::testing::Values(kLatvian, kEnglish),
+    [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
 } // namespace tumsvaldis::testing

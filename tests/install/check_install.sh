@@ -35,6 +35,9 @@ viewer=$prefix/libexec/tumsvaldis/tumsvaldis-help
     || fail "the installed help viewer does not tell its version $version"
 cmp -s "$prefix/share/tumsvaldis/crime.dat" "$source_dir/data/crime.dat" || fail "the installed catalogue differs"
 cmp -s "$prefix/share/tumsvaldis/tv.chm" "$build_dir/help/tv.chm" || fail "the installed help file differs"
+cmp -s "$prefix/share/tumsvaldis/en/crime.dat" "$source_dir/data/en/crime.dat" || fail "the installed English catalogue differs"
+cmp -s "$prefix/share/tumsvaldis/en/tv.chm" "$build_dir/help/en/tv.chm" || fail "the installed English help file differs"
+[ -s "$prefix/share/locale/en/LC_MESSAGES/tumsvaldis.mo" ] || fail "no English message catalogue installed"
 desktop=$prefix/share/applications/tumsvaldis.desktop
 grep -qx 'Exec=tumsvaldis' "$desktop" || fail "the menu entry does not start tumsvaldis"
 grep -qx 'Icon=tumsvaldis' "$desktop" || fail "the menu entry names no icon"
@@ -60,21 +63,31 @@ grep -q "^\.TH TUMSVALDIS 6 .*\"Tumsvaldis $version\"" "$man_page" 2>/dev/null \
     || fail "the man page is not the one of version $version in section 6"
 grep -q "^\.TH TUMSVALDIS-HELP 6 .*\"Tumsvaldis $version\"" "$prefix/share/man/man6/tumsvaldis-help.6" 2>/dev/null \
     || fail "the help viewer's man page is not the one of version $version in section 6"
+# English is the default man pages' language, Latvian lies under lv/.
+grep -q '^\.SH NAME' "$man_page" 2>/dev/null || fail "the default man page is not in English"
+for page in tumsvaldis tumsvaldis-help; do
+    latvian_page=$prefix/share/man/lv/man6/$page.6
+    grep -q "^\.TH ${page^^} 6 .*\"Tumsvaldis $version\"" "$latvian_page" 2>/dev/null && grep -q '^\.SH APRAKSTS' "$latvian_page" \
+        || fail "no Latvian man page $page.6 of version $version in man/lv/man6"
+done
 
 home=$scratch/home
 mkdir -p "$home"
-if message=$(env -u DISPLAY -u WAYLAND_DISPLAY HOME="$home" "$prefix/bin/tumsvaldis" 2>&1); then
+if message=$(env -u DISPLAY -u WAYLAND_DISPLAY -u LANGUAGE HOME="$home" LC_ALL=C.UTF-8 "$prefix/bin/tumsvaldis" 2>&1); then
     fail "the launcher started without a display"
 fi
 [ "$(printf '%s\n' "$message" | wc -l)" -eq 1 ] && [[ $message == *"displejs nav atrasts"* ]] \
     && [[ $message == *"tumsvaldis --text"* ]] || fail "without a display the launcher said: $message"
 [ ! -e "$home/.local" ] || fail "the launcher made the game folder without a display"
+message=$(env -u DISPLAY -u WAYLAND_DISPLAY HOME="$home" LANGUAGE=en LC_ALL=C "$prefix/bin/tumsvaldis" 2>&1) || true
+[[ $message == "Tumsvaldis needs a graphical desktop"*"tumsvaldis --text" ]] \
+    || fail "without a display the launcher said in English: $message"
 
 # A day in the terminal needs no display: a selection from a pipe, then the end of input, which
 # saves the leader record as closing the main window does.
 text_home=$scratch/text
 mkdir -p "$text_home"
-if ! text_output=$(printf '3\n' | env -u DISPLAY -u WAYLAND_DISPLAY -u XDG_DATA_HOME HOME="$text_home" \
+if ! text_output=$(printf '3\n' | env -u DISPLAY -u WAYLAND_DISPLAY -u XDG_DATA_HOME -u LANGUAGE HOME="$text_home" \
     LC_ALL=C.UTF-8 "$prefix/bin/tumsvaldis" --text --seed 1 2>&1); then
     fail "the terminal game did not end well at the end of its input: $text_output"
 fi
@@ -85,12 +98,30 @@ cmp -s "$text_dir/crime.dat" "$source_dir/data/crime.dat" || fail "the terminal 
 printf 'Rekordu nav!\r\n0\r\n' | cmp -s - "$text_dir/Top.dat" \
     || fail "the terminal game did not save the leader record at the end of its input"
 
+# In English a new game folder gets the English catalogue and help; the files the game writes are
+# the same as in Latvian.
+english_home=$scratch/english
+mkdir -p "$english_home"
+english_output=$(printf '3\n' | env -u DISPLAY -u WAYLAND_DISPLAY -u XDG_DATA_HOME -u LANGUAGE HOME="$english_home" \
+    LC_ALL=en_US.UTF-8 "$prefix/bin/tumsvaldis" --text --seed 1 2>&1) || true
+grep -qx 'Day 2 of 150' <<<"$english_output" && grep -qx '\* 3\. Spray graffiti on a fence' <<<"$english_output" \
+    || fail "the English terminal game did not select the third English crime on day 2: $english_output"
+english_dir=$english_home/.local/share/tumsvaldis
+cmp -s "$english_dir/crime.dat" "$source_dir/data/en/crime.dat" || fail "an English game folder did not get the English catalogue"
+cmp -s "$english_dir/tv.chm" "$build_dir/help/en/tv.chm" || fail "an English game folder did not get the English help"
+printf 'Rekordu nav!\r\n0\r\n' | cmp -s - "$english_dir/Top.dat" || fail "the English game wrote another leader record"
+# A folder that has its catalogue keeps it in another language.
+latvian_output=$(printf '3\n' | env -u DISPLAY -u WAYLAND_DISPLAY -u XDG_DATA_HOME HOME="$english_home" LANGUAGE=lv \
+    LC_ALL=C.UTF-8 "$prefix/bin/tumsvaldis" --text --seed 1 2>&1) || true
+grep -qx 'Diena 2 no 150' <<<"$latvian_output" && grep -qx '\* 3\. Spray graffiti on a fence' <<<"$latvian_output" \
+    || fail "the Latvian game did not play the folder's English catalogue: $latvian_output"
+
 # Runs the installed launcher with this home folder until it is stopped, and checks that it ran.
 run_until_stopped()
 {
     local status=0
-    env -u XDG_DATA_HOME HOME="$1" DISPLAY=unused QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR="$scratch" \
-        timeout 2 "$prefix/bin/tumsvaldis" >/dev/null 2>&1 || status=$?
+    env -u XDG_DATA_HOME -u LANGUAGE HOME="$1" DISPLAY=unused QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR="$scratch" \
+        LC_ALL=C.UTF-8 timeout 2 "$prefix/bin/tumsvaldis" >/dev/null 2>&1 || status=$?
     [ "$status" -eq 124 ] || fail "the installed game did not run until stopped (exit status $status)"
 }
 

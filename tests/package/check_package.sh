@@ -3,7 +3,8 @@
 # recommended packages), starts the installed game from its launcher on a private X server with an
 # empty home folder, and checks that the main window appears and the game folder gets seeded; shows
 # the installed help file in the installed help viewer there, which needs no other CHM viewer; then
-# plays a day of the terminal game from the installed launcher, without a display.
+# plays a day of the terminal game from the installed launcher, without a display, in Latvian and in
+# English.
 # The installation runs as root, through sudo when the caller is not root.
 #
 # Usage: check_package.sh <build dir> <screenshot.png>
@@ -80,6 +81,16 @@ fi
 grep -qx 'Diena 2 no 150' <<<"$text_output" || fail "the installed terminal game did not play a day: $text_output"
 printf 'Rekordu nav!\r\n0\r\n' | cmp -s - "$text_home/.local/share/tumsvaldis/Top.dat" \
     || fail "the installed terminal game did not save the leader record"
+
+# In English a new game folder gets the English catalogue, and the record stays as in Latvian.
+english_home=$work/english-home
+mkdir -p "$english_home"
+english_output=$(printf '3\n' | env -i HOME="$english_home" PATH=/usr/bin:/bin LANG=en_US.UTF-8 \
+    /usr/bin/tumsvaldis --text --seed 1 2>&1) || true
+grep -qx 'Day 2 of 150' <<<"$english_output" && grep -qx '\* 3\. Spray graffiti on a fence' <<<"$english_output" \
+    || fail "the installed terminal game did not play a day in English: $english_output"
+printf 'Rekordu nav!\r\n0\r\n' | cmp -s - "$english_home/.local/share/tumsvaldis/Top.dat" \
+    || fail "the installed terminal game saved another leader record in English"
 
 [ "$failures" -eq 0 ] || exit 1
 echo "The package $(basename "$package") installed, started from /usr/bin/tumsvaldis in windows and in the terminal, seeded the game folder and showed the help in /usr/bin/tumsvaldis-help."

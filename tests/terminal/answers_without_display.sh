@@ -15,7 +15,7 @@ mkdir "$scratch/here" "$scratch/home"
 cd "$scratch/here"
 
 set +e
-env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM -u XDG_DATA_HOME LC_ALL=C.UTF-8 HOME="$scratch/home" \
+env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM -u XDG_DATA_HOME -u LANGUAGE LC_ALL=C.UTF-8 HOME="$scratch/home" \
     "$program" "$@" </dev/null >"$scratch/out" 2>"$scratch/err"
 ended=$?
 set -e

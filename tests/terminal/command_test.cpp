@@ -44,7 +44,11 @@ INSTANTIATE_TEST_SUITE_P(Lines, ParseCommandTest,
         ParseCase {"ExitWord", "EXIT", {CommandKind::Quit}},
         ParseCase {"QuitWordLonger", "quits", {CommandKind::Unknown}},
         ParseCase {"WordStartingWithACommand", "iziet", {CommandKind::Unknown}},
-        ParseCase {"OtherLetter", "x", {CommandKind::Unknown}},
+        ParseCase {"EnglishCommit", "c", {CommandKind::Commit}},
+        ParseCase {"EnglishExit", "X", {CommandKind::Exit}},
+        ParseCase {"EnglishNewGame", "n", {CommandKind::NewGame}},
+        ParseCase {"EnglishAbout", "a", {CommandKind::About}},
+        ParseCase {"OtherLetter", "b", {CommandKind::Unknown}},
         ParseCase {"LatvianLetter", "ā", {CommandKind::Unknown}}),
     [](const auto& info) { return std::string(info.param.name); });
 

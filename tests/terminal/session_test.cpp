@@ -47,6 +47,9 @@ struct Session {
     std::map<std::string, std::optional<std::string>> filesAfter;
     std::string seed = "1";
     std::string locale = "C.UTF-8";
+    // NAME=value settings of the environment, and the language folder of the sample catalogue.
+    std::vector<std::string> settings = {};
+    std::string catalogue = "";
 };
 
 void PrintTo(const Session& param, std::ostream* out) { *out << param.name; }
@@ -76,11 +79,11 @@ TEST_P(SessionTest, PrintsAndWritesWhatTheWindowsWould)
 {
     const Session& session = GetParam();
     TextSession run;
-    run.PutCatalogue();
+    run.PutCatalogue(session.catalogue);
     for (const auto& [name, text] : session.filesBefore) {
         run.Put(name, text);
     }
-    EXPECT_EQ(run.Run(session.input, {"--seed", session.seed}, session.locale), 0);
+    EXPECT_EQ(run.Run(session.input, {"--seed", session.seed}, session.locale, session.settings), 0);
 
     auto from = run.Output().cbegin();
     for (const Lines& excerpt : session.excerpts) {
@@ -107,6 +110,8 @@ INSTANTIATE_TEST_SUITE_P(Scripts, SessionTest,
                 "Piedāvājums: Risks(%): 12, Reitings: 1, Navars: 1"}},
             {{"Top.dat", kNoRecord}}},
         Session {"CommandLetterICommitsToo", {}, "i\n", {{"Diena 2 no 150", "Reitings: 2"}},
+            {{"Top.dat", kNoRecord}}},
+        Session {"EnglishLetterCCommitsInLatvianToo", {}, "c\n", {{"Diena 2 no 150", "Reitings: 2"}},
             {{"Top.dat", kNoRecord}}},
         Session {"ArrestPaidCostsTheBribeAndADayThenRollsOnce", {}, "\n\n\n\n\nj\n",
             {{"Diena 5 no 150", "Reitings: 27", "Statuss: Sīkais zaglis", "Navars: 325",
@@ -141,7 +146,7 @@ INSTANTIATE_TEST_SUITE_P(Scripts, SessionTest,
             {{"Top.dat", std::nullopt}, {"User.dat", std::nullopt}}},
         Session {"EndOfInputWritesTheRecordsTwoLines", {{"top.dat", "Vecais\r\n77\r\ntrešā rinda\r\n"}}, "",
             {{"Līderis: Vecais, Reitings: 77"}}, {{"top.dat", kOldRecord}, {"Top.dat", std::nullopt}}},
-        Session {"UnknownInputAndTheSelectedCrimeCostNothing", {}, "x\n1\nh\nDiena 2 no 150\n",
+        Session {"UnknownInputAndTheSelectedCrimeCostNothing", {}, "b\n1\nh\nDiena 2 no 150\n",
             {{"Nezināma komanda. Komandu saraksts: h", "Šis noziegums jau ir izvēlēts.", "Komandas:"},
                 {"Nezināma komanda. Komandu saraksts: h"}},
             {{"Top.dat", kNoRecord}}},
@@ -223,7 +228,48 @@ INSTANTIATE_TEST_SUITE_P(Scripts, SessionTest,
         Session {"PlainTerminalGetsTheNearestLettersAndTheFilesStayBaltic",
             {{"Top.dat", "Ļauna Žurka\r\n5\r\n"}}, "",
             {{"Lideris: Launa Zurka, Reitings: 5", "Izvelies noziegumu!"}},
-            {{"Top.dat", "Ļauna Žurka\r\n5\r\n"}}, "1", "C"}),
+            {{"Top.dat", "Ļauna Žurka\r\n5\r\n"}}, "1", "C"},
+        // In English the record without a leader is still written in Latvian, as every file stays.
+        Session {"EnglishSelectionRollsThenCostsADay", {}, "3\n",
+            {{"Day 2 of 150", "Rating: 0", "Status: Street Punk", "Loot: 0",
+                "Offer: Risk(%): 51, Rating: 5, Loot: 25", "Leader: Nobody yet!, Rating: 0", "Pick a crime!",
+                "  1. Ride the tram without a ticket", "  2. Steal apples from next door's garden",
+                "* 3. Spray graffiti on a fence"}},
+            {{"Top.dat", kNoRecord}}, "1", "en_US.UTF-8", {}, "en"},
+        Session {"EnglishForcedInTheUtf8Locale", {}, "\n", {{"Day 2 of 150", "Rating: 2"}},
+            {{"Top.dat", kNoRecord}}, "1", "C.UTF-8", {"LANGUAGE=en"}, "en"},
+        Session {"EnglishForcedInThePlainLocale", {}, "\n", {{"Day 2 of 150", "Rating: 2"}},
+            {{"Top.dat", kNoRecord}}, "1", "C", {"LANGUAGE=en"}, "en"},
+        Session {"LatvianForcedInAnEnglishLocale", {}, "\n", {{"Diena 2 no 150", "Reitings: 2"}},
+            {{"Top.dat", kNoRecord}}, "1", "en_US.UTF-8", {"LANGUAGE=lv"}},
+        Session {"LatvianForAnotherLanguage", {}, "\n", {{"Diena 2 no 150", "Reitings: 2"}},
+            {{"Top.dat", kNoRecord}}, "1", "de_DE.UTF-8"},
+        Session {"EnglishKillerWritesTheRecordWithoutALeaderInLatvian", {{"Top.dat", kOldRecord}}, "k\ny\n\n",
+            {{"Leader: Vecais, Rating: 77"},
+                {"Leader in danger: Take out the current leader?", "y/n?",
+                    "The young guns are stirring!: The old leader has been taken out...", "", "Day 1 of 150"},
+                {"Leader: Nobody yet!, Rating: 0"}},
+            {{"Top.dat", kNoRecord}}, "1", "C.UTF-8", {"LANGUAGE=en"}, "en"},
+        Session {"EnglishArrestPaidWithY", {}, "\n\n\n\n\ny\n",
+            {{"Busted, pal! Wriggling out of this costs 200 bucks. Will you pay?",
+                "y: Yes, pay up, f: Fu*k off", "", "Day 6 of 150", "Rating: 27", "Status: Petty Thief",
+                "Loot: 125"}},
+            {{"Top.dat", kNoRecord}}, "100", "C.UTF-8", {"LANGUAGE=en"}, "en"},
+        Session {"EnglishNewGameMidSeasonWithEnglishLetters", {}, "3\nn\ny\nAnna\n7\nFox\n",
+            {{"The season is under way (day 2). Drop it and start a new game?", "y/n?", "Rap sheet",
+                "Name:"}},
+            {{"Top.dat", kNoRecord}, {"User.dat", "Anna\r\n7\r\nFox\r\n"}}, "1", "C.UTF-8", {"LANGUAGE=en"},
+            "en"},
+        Session {"EnglishCommandListNamesTheEnglishLetters", {}, "h\nx\n",
+            {{"Commands:", "1–7: picks a crime",
+                "c or an empty line: commits the chosen crime (the “Commit the crime!” button)",
+                "x: exits at once without saving the leader record (the “Exit” button)",
+                "k: takes out the leader (the “Killer” button)",
+                "n: starts a new game (the “New game” button); mid-season it asks first",
+                "a: about the game (the “About...” button)", "?: the rules in short",
+                "h or help: this list of commands", "r: shows the board again",
+                "q, quit or exit: ends the game as closing the window does, saving the leader record"}},
+            {{"Top.dat", std::nullopt}}, "1", "C.UTF-8", {"LANGUAGE=en"}, "en"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Session, FirstTurnShowsTheDateTheProfileTheCardTheOfferTheLeaderAndTheCrimes)

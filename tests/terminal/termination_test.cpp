@@ -78,7 +78,7 @@ TEST(ClosedOutput, EndsTheGameAsTheEndOfInputSavingTheLeaderAndEndsAsSigpipe)
     const GameInAFolder folder;
     ChildProgram game = folder.Start();
     // The unknown command's answer is the last line before the game waits for the next.
-    game.Write(UpToTheLastSelection() + "x\n");
+    game.Write(UpToTheLastSelection() + "b\n");
     ASSERT_TRUE(game.WaitForLine("Nezināma komanda. Komandu saraksts: h"));
 
     game.CloseOutput();

@@ -59,10 +59,10 @@ void TextSession::Put(const std::string& name, const std::string& text)
     std::ofstream(folder_ / name, std::ios::binary) << EncodeCp1257(text);
 }
 
-void TextSession::PutCatalogue()
+void TextSession::PutCatalogue(const std::string& language)
 {
     std::filesystem::copy_file(
-        std::filesystem::path(TUMSVALDIS_DATA_DIR) / "crime.dat", folder_ / "crime.dat");
+        std::filesystem::path(TUMSVALDIS_DATA_DIR) / language / "crime.dat", folder_ / "crime.dat");
 }
 
 int TextSession::Run(const std::string& input, const std::vector<std::string>& arguments,
@@ -71,7 +71,8 @@ int TextSession::Run(const std::string& input, const std::vector<std::string>& a
     const std::filesystem::path session = folder_.parent_path() / (folder_.filename().string() + ".session");
     std::filesystem::create_directory(session);
     std::ofstream(session / "input", std::ios::binary) << input;
-    std::string command = "cd " + Quoted(folder_) + " && env -u NO_COLOR -u COLUMNS LC_ALL=" + locale;
+    std::string command
+        = "cd " + Quoted(folder_) + " && env -u NO_COLOR -u COLUMNS -u LANGUAGE LC_ALL=" + locale;
     for (const std::string& setting : settings) {
         command += " '" + setting + "'";
     }

@@ -18,10 +18,11 @@ public:
 
     // Puts a data file into the folder: its text in UTF-8, stored in the game's code page.
     void Put(const std::string& name, const std::string& text);
-    void PutCatalogue();
+    // The sample catalogue of data/, or that of its language folder ("en").
+    void PutCatalogue(const std::string& language = "");
 
     // Runs the program on this input with these arguments, in this locale, with these NAME=value
-    // settings (COLUMNS is unset otherwise); returns its exit status.
+    // settings (COLUMNS and LANGUAGE are unset otherwise); returns its exit status.
     int Run(const std::string& input, const std::vector<std::string>& arguments,
         const std::string& locale = "C.UTF-8", const std::vector<std::string>& settings = {});
 

@@ -4,7 +4,7 @@
 #include "ui/artwork/artwork.h"
 #include "ui/look/look.h"
 #include "ui/windows/profile_dialog.h"
-#include "ui/windows/qt_latvian.h"
+#include "ui/windows/qt_texts.h"
 #include "window_fixture.h"
 
 #include <QAccessible>

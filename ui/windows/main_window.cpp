@@ -48,6 +48,12 @@ template <auto field> void ShowField(const CareerState& state, QLabel* label)
     });
 }
 
+void ShowLeader(const CareerState& state, QLabel* label)
+{
+    state.Boss.Watch(
+        [label](const std::string& boss) { ShowText(label, QString::fromStdString(ShownLeader(boss))); });
+}
+
 void ShowDayLine(const CareerState& state, QLabel* label)
 {
     state.Diena.Watch([label](int diena) { ShowText(label, QString::fromStdString(DayLine(diena))); });
@@ -120,7 +126,7 @@ const std::array kOfferPanelLabels {
         ShowField<&CareerState::Nav>},
     LabelLook {"Label11", N_("Līderis:"), 4650, 6200, 1320, 330, TextSize::Large},
     LabelLook {"lblBoss", "<boss>", 4860, 6480, 900, 285, TextSize::Medium, kDarkGreen, N_("Līdera kļička"),
-        ShowField<&CareerState::Boss>, true, Qt::AlignHCenter, kLeaderRoom},
+        ShowLeader, true, Qt::AlignHCenter, kLeaderRoom},
     LabelLook {"Label12", N_("Reitings:"), 4680, 6800, 1080, 240},
     LabelLook {"lblPunkti", "<punkti>", 4710, 7050, 1200, 285, TextSize::Medium, kDarkRed,
         N_("Līdera reitings"), ShowField<&CareerState::Punkti>, true, Qt::AlignHCenter, kLeaderRoom},

@@ -1,4 +1,4 @@
-#include "ui/windows/qt_latvian.h"
+#include "ui/windows/qt_texts.h"
 
 #include <QCoreApplication>
 #include <QLibraryInfo>
@@ -14,6 +14,13 @@ bool InstallQtLatvian()
         return false;
     }
     return QCoreApplication::installTranslator(translator);
+}
+
+void InstallQtTexts(Language language)
+{
+    if (language == Language::Latvian) {
+        InstallQtLatvian();
+    }
 }
 
 } // namespace tumsvaldis::ui
