@@ -10,6 +10,7 @@
 #include "ui/access/read_out_key.h"
 #include "ui/artwork/artwork.h"
 #include "ui/look/buttons.h"
+#include "ui/look/colours.h"
 #include "ui/look/labels.h"
 #include "ui/look/look.h"
 #include "ui/look/picture_panel.h"
@@ -27,11 +28,6 @@
 namespace tumsvaldis::ui {
 
 namespace {
-
-const QColor kBlack {0, 0, 0};
-const QColor kNavy {0, 0, 64};
-const QColor kDarkRed {128, 0, 0};
-const QColor kDarkGreen {0, 64, 0};
 
 std::string AsText(const std::string& text) { return text; }
 
