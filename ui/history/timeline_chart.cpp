@@ -1,0 +1,163 @@
+#include "ui/history/timeline_chart.h"
+
+#include "ui/look/colours.h"
+#include "ui/look/texts.h"
+
+#include <QPainter>
+#include <QPolygonF>
+
+#include <algorithm>
+
+namespace tumsvaldis::ui {
+
+namespace {
+
+constexpr int kScaleGap = 4;
+
+std::vector<int> ValuesOf(const std::vector<DayMark>& days, int DayMark::*value)
+{
+    std::vector<int> values;
+    values.reserve(days.size());
+    for (const DayMark& day : days) {
+        values.push_back(day.*value);
+    }
+    return values;
+}
+
+int ScaleWidth(const QFontMetrics& metrics, const ValueAxis& axis)
+{
+    return std::max(metrics.horizontalAdvance(QString::number(axis.High())),
+               metrics.horizontalAdvance(QString::number(axis.Low())))
+        + kScaleGap;
+}
+
+QString DayName(std::size_t day) { return FormatQ(TrQ("{0}. diena"), static_cast<int>(day)); }
+
+std::vector<LegendEntry> Legend()
+{
+    return {
+        {TrQ("reitings"),
+            [](QPainter& painter, QPointF centre) {
+                painter.setPen(ChartPen(kNavy));
+                painter.drawLine(centre - QPointF(8, 0), centre + QPointF(8, 0));
+            }},
+        {TrQ("navars"),
+            [](QPainter& painter, QPointF centre) {
+                painter.setPen(ChartPen(kDarkGreen, Qt::DashLine));
+                painter.drawLine(centre - QPointF(8, 0), centre + QPointF(8, 0));
+            }},
+        {TrQ("jauns rangs"),
+            [](QPainter& painter, QPointF centre) {
+                painter.setPen(QPen(kDarkGreen, 1, Qt::DotLine));
+                painter.drawLine(centre - QPointF(0, 6), centre + QPointF(0, 6));
+            }},
+        {TrQ("arests"), [](QPainter& painter, QPointF centre) { DrawCross(painter, centre); }},
+    };
+}
+
+} // namespace
+
+TimelineChart::TimelineChart(QWidget* parent)
+    : ChartSheet(TrQ("Sezonas gaita"), parent)
+{
+    setObjectName(QStringLiteral("picTimeline"));
+}
+
+void TimelineChart::Show(std::vector<DayMark> days)
+{
+    days_ = std::move(days);
+    update();
+}
+
+void TimelineChart::DrawChart(QPainter& painter, const QRect& room) const
+{
+    if (days_.empty()) {
+        DrawNothingToShow(painter, room);
+        return;
+    }
+    const QRect below = DrawLegend(painter, room, Legend());
+    const ValueAxis rating(ValuesOf(days_, &DayMark::rating));
+    const ValueAxis money(ValuesOf(days_, &DayMark::money));
+    const QRect plot = Plot(painter.fontMetrics(), below, rating, money);
+    DrawScales(painter, plot, rating, money);
+    DrawRankChanges(painter, plot);
+    DrawLine(painter, plot, money, &DayMark::money, ChartPen(kDarkGreen, Qt::DashLine));
+    DrawLine(painter, plot, rating, &DayMark::rating, ChartPen(kNavy));
+    DrawArrests(painter, plot, rating);
+    DrawDays(painter, plot);
+}
+
+QRect TimelineChart::Plot(
+    const QFontMetrics& metrics, const QRect& room, const ValueAxis& rating, const ValueAxis& money) const
+{
+    // The new ranks stand above the plot, the days under it.
+    return room.adjusted(ScaleWidth(metrics, rating), metrics.height(), -ScaleWidth(metrics, money),
+        -metrics.height() - kScaleGap);
+}
+
+void TimelineChart::DrawScales(
+    QPainter& painter, const QRect& plot, const ValueAxis& rating, const ValueAxis& money) const
+{
+    painter.setPen(QPen(kBlack, 1));
+    painter.drawRect(plot);
+    const qreal left = plot.left() - kScaleGap;
+    const qreal right = plot.right() + kScaleGap;
+    for (const int value : {rating.High(), rating.Low()}) {
+        DrawTextAt(painter, {left, rating.Y(value, plot)}, Qt::AlignRight | Qt::AlignVCenter,
+            QString::number(value), kNavy);
+    }
+    for (const int value : {money.High(), money.Low()}) {
+        DrawTextAt(painter, {right, money.Y(value, plot)}, Qt::AlignLeft | Qt::AlignVCenter,
+            QString::number(value), kDarkGreen);
+    }
+}
+
+void TimelineChart::DrawLine(
+    QPainter& painter, const QRect& plot, const ValueAxis& axis, int DayMark::*value, const QPen& pen) const
+{
+    QPolygonF line;
+    for (std::size_t day = 0; day < days_.size(); ++day) {
+        line << QPointF(XAt(day, days_.size(), plot), axis.Y(days_[day].*value, plot));
+    }
+    painter.setPen(pen);
+    if (line.size() == 1) {
+        DrawDot(painter, line.first(), pen.color());
+    }
+    painter.drawPolyline(line);
+}
+
+void TimelineChart::DrawRankChanges(QPainter& painter, const QRect& plot) const
+{
+    for (std::size_t day = 1; day < days_.size(); ++day) {
+        if (days_[day].rank == days_[day - 1].rank) {
+            continue;
+        }
+        const qreal x = XAt(day, days_.size(), plot);
+        painter.setPen(QPen(kDarkGreen, 1, Qt::DotLine));
+        painter.drawLine(QPointF(x, plot.top()), QPointF(x, plot.bottom()));
+        DrawTextAt(painter, {x, static_cast<qreal>(plot.top())}, Qt::AlignBottom,
+            QString::number(days_[day].rank), kDarkGreen);
+    }
+}
+
+void TimelineChart::DrawArrests(QPainter& painter, const QRect& plot, const ValueAxis& rating) const
+{
+    for (std::size_t day = 0; day < days_.size(); ++day) {
+        if (days_[day].arrests > 0) {
+            DrawCross(painter, {XAt(day, days_.size(), plot), rating.Y(days_[day].rating, plot)});
+        }
+    }
+}
+
+void TimelineChart::DrawDays(QPainter& painter, const QRect& plot) const
+{
+    const qreal under = plot.bottom() + kScaleGap;
+    DrawTextAt(
+        painter, {static_cast<qreal>(plot.left()), under}, Qt::AlignLeft | Qt::AlignTop, DayName(1), kBlack);
+    if (days_.size() > 1) {
+        DrawTextAt(painter, {static_cast<qreal>(plot.right()), under}, Qt::AlignRight | Qt::AlignTop,
+            DayName(days_.size()), kBlack);
+    }
+}
+
+} // namespace tumsvaldis::ui
