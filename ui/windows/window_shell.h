@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/career.h"
+#include "game/leader_record.h"
 #include "game/random_source.h"
 #include "session/front_end.h"
 #include "session/session.h"
@@ -17,6 +18,7 @@ namespace tumsvaldis::ui {
 
 class AboutBox;
 class ArrestDialog;
+class HistoryWindow;
 class MainWindow;
 class ProfileDialog;
 
@@ -48,10 +50,14 @@ public:
     ArrestDialog* frmMents() const { return frmMents_; }
     ProfileDialog* frmUser() const { return frmUser_; }
     AboutBox* frmPar() const { return frmPar_; }
+    // None until the player first opens it.
+    HistoryWindow* frmHistory() const { return frmHistory_; }
 
     // Shows the one About box, loading it first when it is not loaded. It has no owner and lives
     // on its own, so it keeps the program running after the main window has gone.
     void OpenAbout();
+    // Shows the history of seasons, made on its first opening, read afresh at every opening.
+    void OpenHistory();
 
     void LoadMainView(const Career& game) override;
     // The finished game goes with its window, once the event loop is back.
@@ -71,7 +77,12 @@ public:
 private:
     void UnloadAboutBox();
     void CloseEverythingOnceUnwound();
+    // The leader record of the game, or of its file between games.
+    LeaderRecord Leader() const;
+    // A history on screen follows the leader record and the seasons saved.
+    void FollowLeader(const Career& game);
 
+    FileStore& files_;
     std::function<void()> endProgram_;
     std::function<bool()> openHelp_;
     // The main window's Timer1 and the profile dialog's Timer1, in the order of kSessionTimers.
@@ -80,6 +91,7 @@ private:
     ArrestDialog* frmMents_ = nullptr;
     ProfileDialog* frmUser_ = nullptr;
     AboutBox* frmPar_ = nullptr;
+    HistoryWindow* frmHistory_ = nullptr;
     Session session_;
 };
 
