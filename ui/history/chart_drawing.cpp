@@ -35,6 +35,13 @@ qreal ValueAxis::Y(int value, const QRect& plot) const
     return plot.bottom() - share * plot.height();
 }
 
+int ScaleWidth(const QFontMetrics& metrics, const ValueAxis& axis)
+{
+    return std::max(metrics.horizontalAdvance(QString::number(axis.High())),
+               metrics.horizontalAdvance(QString::number(axis.Low())))
+        + kScaleGap;
+}
+
 qreal XAt(std::size_t index, std::size_t count, const QRect& plot)
 {
     if (count < 2) {
@@ -89,6 +96,18 @@ QRect DrawLegend(QPainter& painter, const QRect& room, const std::vector<LegendE
         at.rx() += width + kEntryGap;
     }
     return room.adjusted(0, at.y() - room.top() + rowHeight + kGap, 0, 0);
+}
+
+void DrawEnds(
+    QPainter& painter, const QRect& plot, const QString& first, const QString& last, std::size_t places)
+{
+    const qreal under = plot.bottom() + kScaleGap;
+    DrawTextAt(
+        painter, {static_cast<qreal>(plot.left()), under}, Qt::AlignLeft | Qt::AlignTop, first, kBlack);
+    if (places > 1) {
+        DrawTextAt(
+            painter, {static_cast<qreal>(plot.right()), under}, Qt::AlignRight | Qt::AlignTop, last, kBlack);
+    }
 }
 
 void DrawNothingToShow(QPainter& painter, const QRect& room)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QColor>
+#include <QFontMetrics>
 #include <QPen>
 #include <QPointF>
 #include <QRect>
@@ -31,6 +32,12 @@ private:
     int high_ = 1;
 };
 
+// The room between a chart's plot and the numbers and names around it.
+inline constexpr int kScaleGap = 4;
+
+// The width the axis's numbers take beside a plot, with the gap between.
+int ScaleWidth(const QFontMetrics& metrics, const ValueAxis& axis);
+
 // The x of one of count places spread evenly over a room's width; a single place in the middle.
 qreal XAt(std::size_t index, std::size_t count, const QRect& plot);
 
@@ -54,6 +61,10 @@ struct LegendEntry {
 // Draws the entries side by side from the room's top left, going on in the next row where a row
 // is full; returns the room left under them.
 QRect DrawLegend(QPainter& painter, const QRect& room, const std::vector<LegendEntry>& entries);
+
+// Names the first and the last place under a plot's ends; a single place has only the first.
+void DrawEnds(
+    QPainter& painter, const QRect& plot, const QString& first, const QString& last, std::size_t places);
 
 // A chart without anything to show says so in the middle of its room.
 void DrawNothingToShow(QPainter& painter, const QRect& room);

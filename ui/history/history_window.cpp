@@ -5,6 +5,7 @@
 #include "ui/artwork/artwork.h"
 #include "ui/history/history_roles.h"
 #include "ui/history/leader_season.h"
+#include "ui/history/season_order.h"
 #include "ui/history/season_table.h"
 #include "ui/history/seasons_chart.h"
 #include "ui/history/timeline_chart.h"
@@ -17,7 +18,6 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QShortcut>
-#include <QSortFilterProxyModel>
 #include <QTableView>
 #include <QVBoxLayout>
 
@@ -55,11 +55,7 @@ HistoryWindow::HistoryWindow(FileStore& files)
 void HistoryWindow::BuildTable()
 {
     seasons_ = new SeasonTable(this);
-    sorted_ = new QSortFilterProxyModel(this);
-    sorted_->setSourceModel(seasons_);
-    sorted_->setSortRole(SeasonTable::kSortRole);
-    sorted_->setSortLocaleAware(true);
-    sorted_->setSortCaseSensitivity(Qt::CaseInsensitive);
+    sorted_ = new SeasonOrder(seasons_, this);
 
     grdSeasons_ = new QTableView(this);
     grdSeasons_->setObjectName(QStringLiteral("grdSeasons"));
@@ -71,6 +67,7 @@ void HistoryWindow::BuildTable()
     grdSeasons_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     grdSeasons_->setTabKeyNavigation(false);
     grdSeasons_->verticalHeader()->hide();
+    grdSeasons_->horizontalHeader()->setFont(GameFont(TextSize::Normal));
     grdSeasons_->horizontalHeader()->setStretchLastSection(true);
     grdSeasons_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     // The newest first until the player sorts by another column.

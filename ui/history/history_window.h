@@ -11,11 +11,11 @@
 #include <vector>
 
 class QLabel;
-class QSortFilterProxyModel;
 class QTableView;
 
 namespace tumsvaldis::ui {
 
+class SeasonOrder;
 class SeasonTable;
 class SeasonsChart;
 class TimelineChart;
@@ -49,7 +49,7 @@ private:
     LeaderRecord leader_;
     QLabel* lblPoints_ = nullptr;
     SeasonTable* seasons_ = nullptr;
-    QSortFilterProxyModel* sorted_ = nullptr;
+    SeasonOrder* sorted_ = nullptr;
     QTableView* grdSeasons_ = nullptr;
     TimelineChart* picTimeline_ = nullptr;
     SeasonsChart* picSeasons_ = nullptr;

@@ -13,7 +13,7 @@ namespace tumsvaldis::ui {
 
 namespace {
 
-constexpr int kScaleGap = 4;
+constexpr int kRingRoom = 8;
 
 std::vector<LegendEntry> Legend()
 {
@@ -64,15 +64,14 @@ void SeasonsChart::DrawChart(QPainter& painter, const QRect& room) const
     const QRect below = DrawLegend(painter, room, Legend());
     const ValueAxis axis = PointsAxis();
     const QFontMetrics metrics = painter.fontMetrics();
-    const int scale = std::max(metrics.horizontalAdvance(QString::number(axis.High())),
-                          metrics.horizontalAdvance(QString::number(axis.Low())))
-        + kScaleGap;
-    // The leader's points stand above the plot, the dates under it.
-    const QRect plot = below.adjusted(scale, metrics.height(), 0, -metrics.height() - kScaleGap);
+    // Room above the plot for the leader's points when the record is the highest, and under it for
+    // the dates.
+    const QRect plot
+        = below.adjusted(ScaleWidth(metrics, axis), metrics.height(), 0, -metrics.height() - kScaleGap);
     DrawScale(painter, plot, axis);
     DrawLeader(painter, plot, axis);
     DrawSeasons(painter, plot, axis);
-    DrawDates(painter, plot);
+    DrawEnds(painter, plot, SeasonDay(firstEnded_), SeasonDay(lastEnded_), points_.size());
 }
 
 ValueAxis SeasonsChart::PointsAxis() const
@@ -108,9 +107,11 @@ void SeasonsChart::DrawLeader(QPainter& painter, const QRect& plot, const ValueA
 
 void SeasonsChart::DrawSeasons(QPainter& painter, const QRect& plot, const ValueAxis& axis) const
 {
+    // The first and the last season's rings clear of the plot's sides.
+    const QRect places = plot.adjusted(kRingRoom, 0, -kRingRoom, 0);
     QPolygonF line;
     for (std::size_t index = 0; index < points_.size(); ++index) {
-        line << QPointF(XAt(index, points_.size(), plot), axis.Y(points_[index], plot));
+        line << QPointF(XAt(index, points_.size(), places), axis.Y(points_[index], plot));
     }
     painter.setPen(QPen(kNavy, 1));
     painter.drawPolyline(line);
@@ -119,17 +120,6 @@ void SeasonsChart::DrawSeasons(QPainter& painter, const QRect& plot, const Value
     }
     if (selected_ && *selected_ < points_.size()) {
         DrawRing(painter, line.at(static_cast<qsizetype>(*selected_)));
-    }
-}
-
-void SeasonsChart::DrawDates(QPainter& painter, const QRect& plot) const
-{
-    const qreal under = plot.bottom() + kScaleGap;
-    DrawTextAt(painter, {static_cast<qreal>(plot.left()), under}, Qt::AlignLeft | Qt::AlignTop,
-        SeasonDay(firstEnded_), kBlack);
-    if (points_.size() > 1) {
-        DrawTextAt(painter, {static_cast<qreal>(plot.right()), under}, Qt::AlignRight | Qt::AlignTop,
-            SeasonDay(lastEnded_), kBlack);
     }
 }
 

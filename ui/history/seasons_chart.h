@@ -31,7 +31,6 @@ private:
     void DrawScale(QPainter& painter, const QRect& plot, const ValueAxis& axis) const;
     void DrawLeader(QPainter& painter, const QRect& plot, const ValueAxis& axis) const;
     void DrawSeasons(QPainter& painter, const QRect& plot, const ValueAxis& axis) const;
-    void DrawDates(QPainter& painter, const QRect& plot) const;
 
     std::vector<int> points_;
     // When each season ended, the first and the last.

@@ -12,8 +12,6 @@ namespace tumsvaldis::ui {
 
 namespace {
 
-constexpr int kScaleGap = 4;
-
 std::vector<int> ValuesOf(const std::vector<DayMark>& days, int DayMark::*value)
 {
     std::vector<int> values;
@@ -22,13 +20,6 @@ std::vector<int> ValuesOf(const std::vector<DayMark>& days, int DayMark::*value)
         values.push_back(day.*value);
     }
     return values;
-}
-
-int ScaleWidth(const QFontMetrics& metrics, const ValueAxis& axis)
-{
-    return std::max(metrics.horizontalAdvance(QString::number(axis.High())),
-               metrics.horizontalAdvance(QString::number(axis.Low())))
-        + kScaleGap;
 }
 
 QString DayName(std::size_t day) { return FormatQ(TrQ("{0}. diena"), static_cast<int>(day)); }
@@ -84,14 +75,14 @@ void TimelineChart::DrawChart(QPainter& painter, const QRect& room) const
     DrawLine(painter, plot, money, &DayMark::money, ChartPen(kDarkGreen, Qt::DashLine));
     DrawLine(painter, plot, rating, &DayMark::rating, ChartPen(kNavy));
     DrawArrests(painter, plot, rating);
-    DrawDays(painter, plot);
+    DrawEnds(painter, plot, DayName(1), DayName(days_.size()), days_.size());
 }
 
 QRect TimelineChart::Plot(
     const QFontMetrics& metrics, const QRect& room, const ValueAxis& rating, const ValueAxis& money) const
 {
-    // The new ranks stand above the plot, the days under it.
-    return room.adjusted(ScaleWidth(metrics, rating), metrics.height(), -ScaleWidth(metrics, money),
+    // Room for half the scales' top numbers above the plot, and for the days under it.
+    return room.adjusted(ScaleWidth(metrics, rating), metrics.height() / 2, -ScaleWidth(metrics, money),
         -metrics.height() - kScaleGap);
 }
 
@@ -135,8 +126,11 @@ void TimelineChart::DrawRankChanges(QPainter& painter, const QRect& plot) const
         const qreal x = XAt(day, days_.size(), plot);
         painter.setPen(QPen(kDarkGreen, 1, Qt::DotLine));
         painter.drawLine(QPointF(x, plot.top()), QPointF(x, plot.bottom()));
-        DrawTextAt(painter, {x, static_cast<qreal>(plot.top())}, Qt::AlignBottom,
-            QString::number(days_[day].rank), kDarkGreen);
+        // The new rank beside the line's top, inside the plot, clear of the scales.
+        const QString rank = QString::number(days_[day].rank);
+        const bool fitsRight = x + kScaleGap + painter.fontMetrics().horizontalAdvance(rank) <= plot.right();
+        DrawTextAt(painter, {fitsRight ? x + kScaleGap : x - kScaleGap, plot.top() + 1.0},
+            Qt::AlignTop | (fitsRight ? Qt::AlignLeft : Qt::AlignRight), rank, kDarkGreen);
     }
 }
 
@@ -146,17 +140,6 @@ void TimelineChart::DrawArrests(QPainter& painter, const QRect& plot, const Valu
         if (days_[day].arrests > 0) {
             DrawCross(painter, {XAt(day, days_.size(), plot), rating.Y(days_[day].rating, plot)});
         }
-    }
-}
-
-void TimelineChart::DrawDays(QPainter& painter, const QRect& plot) const
-{
-    const qreal under = plot.bottom() + kScaleGap;
-    DrawTextAt(
-        painter, {static_cast<qreal>(plot.left()), under}, Qt::AlignLeft | Qt::AlignTop, DayName(1), kBlack);
-    if (days_.size() > 1) {
-        DrawTextAt(painter, {static_cast<qreal>(plot.right()), under}, Qt::AlignRight | Qt::AlignTop,
-            DayName(days_.size()), kBlack);
     }
 }
 

@@ -33,7 +33,6 @@ private:
         const QPen& pen) const;
     void DrawRankChanges(QPainter& painter, const QRect& plot) const;
     void DrawArrests(QPainter& painter, const QRect& plot, const ValueAxis& rating) const;
-    void DrawDays(QPainter& painter, const QRect& plot) const;
 
     std::vector<DayMark> days_;
 };
