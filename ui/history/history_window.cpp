@@ -103,6 +103,7 @@ void HistoryWindow::ShowPoints()
     const PointsOverview points = OverviewOf(saved_);
     const QString line = points.seasons == 0
         ? TrQ("Vēl nav nevienas pabeigtas sezonas.")
+        // TRANSLATORS: above the table of seasons: the best, the average and the last season's points.
         : FormatQ(TrQ("Tavi punkti: labākie {0}, vidēji {1}, pēdējie {2}"), points.best, points.average,
             points.last);
     ShowText(lblPoints_, line);

@@ -11,7 +11,7 @@ namespace tumsvaldis::ui {
 namespace {
 
 constexpr std::array<const char*, kSeasonColumns> kHeadings {
-    N_("Punkti"), N_("Datums"), N_("Rangs"), N_("Kļička"), N_("Līderis")};
+    N_("Punkti"), N_("Datums"), N_("Pakāpe"), N_("Kļička"), N_("Līderis")};
 
 QString RankText(const SeasonRecord& season)
 {

@@ -102,6 +102,7 @@ void SeasonsChart::DrawLeader(QPainter& painter, const QRect& plot, const ValueA
     painter.setPen(ChartPen(kDarkRed, Qt::DashLine));
     painter.drawLine(QPointF(plot.left(), y), QPointF(plot.right(), y));
     DrawTextAt(painter, {static_cast<qreal>(plot.right()), y - kScaleGap}, Qt::AlignRight | Qt::AlignBottom,
+        // TRANSLATORS: over the leader record's line in the chart of all seasons' points.
         FormatQ(TrQ("līderis: {0}"), *leaderPoints_), kDarkRed);
 }
 

@@ -22,7 +22,11 @@ std::vector<int> ValuesOf(const std::vector<DayMark>& days, int DayMark::*value)
     return values;
 }
 
-QString DayName(std::size_t day) { return FormatQ(TrQ("{0}. diena"), static_cast<int>(day)); }
+QString DayName(std::size_t day)
+{
+    // TRANSLATORS: under the end of a chart of one season's days: {0} is the day, 1 to 150.
+    return FormatQ(TrQ("{0}. diena"), static_cast<int>(day));
+}
 
 std::vector<LegendEntry> Legend()
 {
@@ -37,7 +41,7 @@ std::vector<LegendEntry> Legend()
                 painter.setPen(ChartPen(kDarkGreen, Qt::DashLine));
                 painter.drawLine(centre - QPointF(8, 0), centre + QPointF(8, 0));
             }},
-        {TrQ("jauns rangs"),
+        {TrQ("jauna pakāpe"),
             [](QPainter& painter, QPointF centre) {
                 painter.setPen(QPen(kDarkGreen, 1, Qt::DotLine));
                 painter.drawLine(centre - QPointF(0, 6), centre + QPointF(0, 6));
