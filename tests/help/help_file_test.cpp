@@ -38,7 +38,7 @@ const std::string kNoValue = "–";
 const std::map<std::string, std::string> kFunctionKeys {{"?", "F1"}};
 
 const std::vector<std::string> kTopicPages {"/index.html", "/sezona.html", "/piedavajums.html",
-    "/arests.html", "/pakapes.html", "/lideris.html", "/pogas.html", "/teksts.html"};
+    "/arests.html", "/pakapes.html", "/lideris.html", "/vesture.html", "/pogas.html", "/teksts.html"};
 
 class HelpFileTest : public ::testing::Test {
 protected:
@@ -132,7 +132,8 @@ TEST_F(HelpFileTest, PagesQuoteTheGameLetterForLetter)
 TEST_F(HelpFileTest, PagesNameTheFilesAsTheGameWritesThem)
 {
     const std::vector<std::pair<std::string, std::string>> names {{"/index.html", kLeaderWriteName},
-        {"/index.html", kProfileWriteName}, {"/lideris.html", kLeaderWriteName}};
+        {"/index.html", kProfileWriteName}, {"/lideris.html", kLeaderWriteName},
+        {"/vesture.html", kHistoryFileName}};
     for (const auto& [page, name] : names) {
         EXPECT_NE(PlainText(Page(page)).find(name), std::string::npos) << page << ": " << name;
     }
@@ -149,7 +150,7 @@ TEST_F(HelpFileTest, ButtonsPageTellsTheKeysOfAKeyboardPlayer)
     for (const TableRow& row : TableRows(Page("/pogas.html"), "taustini")) {
         keys.insert(row.front());
     }
-    for (const std::string key : {"Bultiņas", "Atstarpe", "F1", "F2"}) {
+    for (const std::string key : {"Bultiņas", "Atstarpe", "F1", "F2", "F3"}) {
         EXPECT_TRUE(keys.contains(key)) << key;
     }
 }
