@@ -10,6 +10,7 @@
 #include "texts/format.h"
 #include "turn_text.h"
 
+#include <chrono>
 #include <utility>
 
 namespace tumsvaldis::terminal {
@@ -139,6 +140,13 @@ void TerminalShell::ShowSeasonEnd()
 }
 
 CalendarDay TerminalShell::Today() { return today_(); }
+
+std::int64_t TerminalShell::Now()
+{
+    return std::chrono::duration_cast<std::chrono::seconds>(
+        std::chrono::system_clock::now().time_since_epoch())
+        .count();
+}
 
 void TerminalShell::Schedule(SessionTimer timer) { due_.at(Slot(timer)) = true; }
 

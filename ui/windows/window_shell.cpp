@@ -9,6 +9,7 @@
 #include "ui/windows/window_roles.h"
 
 #include <QDate>
+#include <QDateTime>
 #include <QLocale>
 
 namespace tumsvaldis::ui {
@@ -159,6 +160,8 @@ CalendarDay WindowShell::Today()
     return {today.day(), locale.monthName(today.month()).toStdString(),
         locale.dayName(today.dayOfWeek()).toStdString()};
 }
+
+std::int64_t WindowShell::Now() { return QDateTime::currentSecsSinceEpoch(); }
 
 void WindowShell::Schedule(SessionTimer timer)
 {
