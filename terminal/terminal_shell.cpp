@@ -4,12 +4,14 @@
 #include "common/plain_text.h"
 #include "encodings/utf8.h"
 #include "game/career_rules.h"
+#include "history/history_file.h"
 #include "session/box_filters.h"
 #include "texts.h"
 #include "texts/catalogue.h"
 #include "texts/format.h"
 #include "turn_text.h"
 
+#include <algorithm>
 #include <chrono>
 #include <utility>
 
@@ -44,11 +46,13 @@ bool CutToTheBox(ProfileBox box, std::string_view answer)
 } // namespace
 
 TerminalShell::TerminalShell(RandomSource& random, FileStore& files, Console& console, Painter paint,
-    std::function<CalendarDay()> today, std::string decimalSeparator)
-    : console_(console)
+    std::function<CalendarDay()> today, std::string decimalSeparator, std::function<Screen()> screen)
+    : files_(files)
+    , console_(console)
     , paint_(paint)
     , today_(std::move(today))
     , decimalSeparator_(std::move(decimalSeparator))
+    , screen_(std::move(screen))
     , session_(random, files, *this)
 { }
 
@@ -224,6 +228,9 @@ void TerminalShell::RunCommand(const std::string& line)
     case CommandKind::ShowBoard:
         ShowBoard();
         break;
+    case CommandKind::History:
+        ShowHistory(command.row);
+        break;
     case CommandKind::Quit:
         session_.EndOfInput();
         break;
@@ -340,6 +347,13 @@ void TerminalShell::ShowBoard()
     changed_ = false;
     console_.WriteLine({});
     Print(TurnLines(session_.Game()->State(), paint_));
+}
+
+void TerminalShell::ShowHistory(int row)
+{
+    console_.WriteLine({});
+    Print(HistoryViewLines(ReadSeasonHistory(files_), static_cast<std::size_t>(std::max(row, 0)), screen_(),
+        session_.Game()->State().Punkti.Get()));
 }
 
 void TerminalShell::Print(const std::vector<std::string>& lines)
