@@ -53,6 +53,13 @@ std::optional<std::int64_t> ZoneOffset(std::string_view zone)
     return zone[0] == '-' ? -offset : offset;
 }
 
+std::int64_t FirstMoment() { return sys_seconds(sys_days(year(0) / January / 1)).time_since_epoch().count(); }
+
+std::int64_t LastMoment()
+{
+    return sys_seconds(sys_days(year(10000) / January / 1)).time_since_epoch().count() - 1;
+}
+
 } // namespace
 
 std::string IsoUtcTime(std::int64_t seconds)
@@ -90,7 +97,14 @@ std::optional<std::int64_t> ParseIsoTime(std::string_view text)
         return std::nullopt;
     }
     const std::int64_t dayStart = sys_seconds(sys_days(date)).time_since_epoch().count();
-    return dayStart + *hours * kSecondsPerHour + *minutes * kSecondsPerMinute + *secondsNumber - *offset;
+    const std::int64_t moment
+        = dayStart + *hours * kSecondsPerHour + *minutes * kSecondsPerMinute + *secondsNumber - *offset;
+    // An offset can carry a moment of the years 0 or 9999 over their edge, where UTC has no
+    // four-digit year for it.
+    if (moment < FirstMoment() || moment > LastMoment()) {
+        return std::nullopt;
+    }
+    return moment;
 }
 
 } // namespace tumsvaldis

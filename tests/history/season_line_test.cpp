@@ -87,7 +87,11 @@ INSTANTIATE_TEST_SUITE_P(Texts, IsoTime,
         TimeCase {"2024-02-29T12:00:00Z", 1'709'208'000}, TimeCase {"2023-02-29T12:00:00Z", std::nullopt},
         TimeCase {"2026-12-16T20:06:38", std::nullopt}, TimeCase {"2026-12-16 20:06:38Z", std::nullopt},
         TimeCase {"2026-12-16T24:00:00Z", std::nullopt}, TimeCase {"2026-13-01T00:00:00Z", std::nullopt},
-        TimeCase {"2026-12-16T20:06:38+2:00", std::nullopt}, TimeCase {"", std::nullopt}),
+        TimeCase {"2026-12-16T20:06:38+2:00", std::nullopt}, TimeCase {"", std::nullopt},
+        TimeCase {"0000-01-01T00:00:00Z", -62'167'219'200},
+        TimeCase {"0000-01-01T00:30:00+01:00", std::nullopt},
+        TimeCase {"9999-12-31T23:59:59Z", 253'402'300'799},
+        TimeCase {"9999-12-31T23:30:00-01:00", std::nullopt}),
     [](const auto& info) { return testing::TestName(info.param.text); });
 
 TEST(IsoTimeWriting, IsUtcWithTheYear)

@@ -1,5 +1,6 @@
 #include "game/data_files.h"
 #include "game/seeded_random.h"
+#include "history/history_file.h"
 #include "resident_memory.h"
 #include "soak_length.h"
 #include "storage/directory_store.h"
@@ -16,6 +17,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include <algorithm>
 #include <filesystem>
 #include <iostream>
 
@@ -143,6 +145,13 @@ private slots:
                   << warmKiB << " KiB after season " << kWarmUpSeasons << ", " << lastSeasonKiB
                   << " KiB after the last\n";
         QVERIFY(lastSeasonKiB <= warmKiB + kMemorySlackKiB);
+    }
+
+    // Each season played above was kept, up to the history's bound.
+    void everyFinishedSeasonIsInTheHistory()
+    {
+        QCOMPARE(
+            ReadSeasonHistory(*files_).size(), std::min(static_cast<std::size_t>(kSeasons), kKeptSeasons));
     }
 
     void cleanupTestCase()

@@ -10,6 +10,7 @@
 #include "ui/windows/window_roles.h"
 
 #include <QDate>
+#include <QDateTime>
 #include <QLocale>
 
 namespace tumsvaldis::ui {
@@ -195,6 +196,8 @@ CalendarDay WindowShell::Today()
     return {today.day(), locale.monthName(today.month()).toStdString(),
         locale.dayName(today.dayOfWeek()).toStdString()};
 }
+
+std::int64_t WindowShell::Now() { return QDateTime::currentSecsSinceEpoch(); }
 
 void WindowShell::Schedule(SessionTimer timer)
 {

@@ -71,6 +71,7 @@ public:
     void Tell(MessageIcon icon, const std::string& text, const std::string& title) override;
     bool Ask(const std::string& text, const std::string& title) override;
     CalendarDay Today() override;
+    std::int64_t Now() override;
     void Schedule(SessionTimer timer) override;
     void EndProgram() override;
 
