@@ -391,6 +391,29 @@ private slots:
         QCOMPARE(OpenedHistory(), window);
         QCOMPARE(Column(window, SeasonColumn::Nickname), QStringList({"Cēzars", "alfa", "Delta", "Bravo"}));
     }
+
+    // The season is saved as its game ends, and the next game reads the record it set.
+    void anOpenHistoryShowsTheSeasonJustWonOnceTheNextGameStarts()
+    {
+        QVERIFY(StartAndActivate(40, 57));
+        QTest::keyClick(Main(), Qt::Key_F3);
+        HistoryWindow* window = OpenedHistory();
+        QVERIFY(window != nullptr);
+        QCOMPARE(Table(window)->model()->rowCount(), 0);
+        State().Diena.Set(150);
+        run->random.Queue({100, 77});
+        MessageSeen seen;
+        AnswerNextMessage(QStringLiteral("Labi"), &seen);
+        Click(Main(), "cmdGo");
+        QTRY_VERIFY(Main() == nullptr);
+        run->random.Queue({40, 64});
+
+        run->shell.GameSession().StartNextGame({"Jānis", "30", "Vilks"});
+
+        QCOMPARE(seen.title, QStringLiteral("Jauns līderis"));
+        QCOMPARE(Column(window, SeasonColumn::Nickname), QStringList {QStringLiteral("<Klicka>")});
+        QCOMPARE(Column(window, SeasonColumn::Leader), QStringList {QStringLiteral("līderis")});
+    }
 };
 
 } // namespace tumsvaldis::ui::testing
