@@ -36,12 +36,7 @@ HistoryWindow::HistoryWindow(FileStore& files)
     lblPoints_ = MakeLabel(this, QStringLiteral("lblPoints"), QString(), QRect(),
         {GameFont(TextSize::Medium), Qt::AlignLeft, LabelSizing::Fixed, kNavy});
     BuildTable();
-    picTimeline_ = new TimelineChart(this);
-    picSeasons_ = new SeasonsChart(this);
-
-    auto* charts = new QHBoxLayout;
-    charts->addWidget(picTimeline_);
-    charts->addWidget(picSeasons_);
+    QLayout* charts = BuildCharts();
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(lblPoints_);
     layout->addWidget(grdSeasons_, 1);
@@ -76,6 +71,16 @@ void HistoryWindow::BuildTable()
     grdSeasons_->setSortingEnabled(true);
     connect(grdSeasons_->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
         &HistoryWindow::ShowSelected);
+}
+
+QLayout* HistoryWindow::BuildCharts()
+{
+    picTimeline_ = new TimelineChart(this);
+    picSeasons_ = new SeasonsChart(this);
+    auto* charts = new QHBoxLayout;
+    charts->addWidget(picTimeline_);
+    charts->addWidget(picSeasons_);
+    return charts;
 }
 
 void HistoryWindow::BuildKeys()

@@ -11,6 +11,7 @@
 #include <vector>
 
 class QLabel;
+class QLayout;
 class QTableView;
 
 namespace tumsvaldis::ui {
@@ -37,6 +38,8 @@ public:
 
 private:
     void BuildTable();
+    // The two charts side by side.
+    QLayout* BuildCharts();
     void BuildKeys();
     void ShowPoints();
     void SelectLatest();
