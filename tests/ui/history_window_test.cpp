@@ -46,13 +46,13 @@ std::vector<SeasonRecord> Saved()
 {
     return {
         Season("Bravo", 300, 3, "Kabatzaglis", 1'767'607'200, true), // 5 January 2026
-        Season("Delta", 820, 6, "Reketieris", 1'771'063'200, true), // 14 February 2026
+        Season("Delta", 1020, 6, "Reketieris", 1'771'063'200, true), // 14 February 2026
         Season("alfa", -40, 1, "Atmarozs", 1'772'359'200, false), // 1 March 2026
         Season("Cēzars", 150, 8, "Krusttēvs", 1'797'328'800, false), // 15 December 2026
     };
 }
 
-const LeaderRecord kDeltaLeads {"Delta", "820"};
+const LeaderRecord kDeltaLeads {"Delta", "1020"};
 
 QTableView* Table(QWidget* window) { return Find<QTableView>(window, "grdSeasons"); }
 
@@ -128,7 +128,7 @@ private slots:
         QCOMPARE(Table(window.get())->model()->columnCount(), 5);
         QCOMPARE(
             Column(window.get(), SeasonColumn::Nickname), QStringList({"Cēzars", "alfa", "Delta", "Bravo"}));
-        QCOMPARE(Column(window.get(), SeasonColumn::Points), QStringList({"150", "-40", "820", "300"}));
+        QCOMPARE(Column(window.get(), SeasonColumn::Points), QStringList({"150", "-40", "1020", "300"}));
         QCOMPARE(Column(window.get(), SeasonColumn::Rank),
             QStringList({"Krusttēvs", "Atmarozs", "Reketieris", "Kabatzaglis"}));
         const QStringList dates = Column(window.get(), SeasonColumn::Date);
@@ -149,7 +149,7 @@ private slots:
         const auto nickname = static_cast<int>(SeasonColumn::Nickname);
         const auto up = static_cast<int>(Qt::AscendingOrder);
         const auto down = static_cast<int>(Qt::DescendingOrder);
-        QTest::newRow("points, lowest first")
+        QTest::newRow("points as numbers, lowest first")
             << points << up << QStringList {"alfa", "Cēzars", "Bravo", "Delta"};
         QTest::newRow("points, highest first")
             << points << down << QStringList {"Delta", "Bravo", "Cēzars", "alfa"};
@@ -194,13 +194,13 @@ private slots:
         QTest::addColumn<QStringList>("marks");
         const QString mark = QStringLiteral("līderis");
         QTest::newRow("the season that set the record") << "Delta"
-                                                        << "820" << QStringList {{}, {}, mark, {}};
+                                                        << "1020" << QStringList {{}, {}, mark, {}};
         QTest::newRow("an older record") << "Bravo"
                                          << "300" << QStringList {{}, {}, {}, mark};
         QTest::newRow("points that set no record") << "alfa"
                                                    << "-40" << QStringList {{}, {}, {}, {}};
         QTest::newRow("another nickname with the points") << "Bravo"
-                                                          << "820" << QStringList {{}, {}, {}, {}};
+                                                          << "1020" << QStringList {{}, {}, {}, {}};
         QTest::newRow("no record") << "Rekordu nav!"
                                    << "0" << QStringList {{}, {}, {}, {}};
     }
@@ -242,7 +242,7 @@ private slots:
     {
         QTest::addColumn<int>("seasons");
         QTest::addColumn<QString>("line");
-        QTest::newRow("four seasons") << 4 << "Tavi punkti: labākie 820, vidēji 308, pēdējie 150";
+        QTest::newRow("four seasons") << 4 << "Tavi punkti: labākie 1020, vidēji 358, pēdējie 150";
         QTest::newRow("one season") << 1 << "Tavi punkti: labākie 300, vidēji 300, pēdējie 300";
         QTest::newRow("none yet") << 0 << "Vēl nav nevienas pabeigtas sezonas.";
     }
@@ -267,7 +267,7 @@ private slots:
         const auto window = Shown(saved);
         QWidget* timeline = Find(window.get(), "picTimeline");
         QWidget* seasons = Find(window.get(), "picSeasons");
-        const QString allSeasons = QString::fromStdString(PointsSummary(saved, "820"));
+        const QString allSeasons = QString::fromStdString(PointsSummary(saved, "1020"));
 
         QCOMPARE(QAccessible::queryAccessibleInterface(timeline)->role(), QAccessible::Chart);
         QCOMPARE(QAccessible::queryAccessibleInterface(seasons)->role(), QAccessible::Chart);
@@ -334,7 +334,7 @@ private slots:
     void f3OpensTheHistoryReadFromTheGameFolderWithoutWritingIt()
     {
         SaveSeasons(Saved());
-        run->files.files["top.dat"] = "Delta\r\n820\r\n";
+        run->files.files["top.dat"] = "Delta\r\n1020\r\n";
         QVERIFY(StartAndActivate(40, 64));
         const auto filesBefore = run->files.files;
 
