@@ -7,10 +7,14 @@
 #include <QPolygonF>
 
 #include <algorithm>
+#include <array>
 
 namespace tumsvaldis::ui {
 
 namespace {
+
+// The rows the new ranks' numbers may take at the top of the plot.
+constexpr std::size_t kRankRows = 3;
 
 std::vector<int> ValuesOf(const std::vector<DayMark>& days, int DayMark::*value)
 {
@@ -123,6 +127,10 @@ void TimelineChart::DrawLine(
 
 void TimelineChart::DrawRankChanges(QPainter& painter, const QRect& plot) const
 {
+    // Where each row of the new ranks' numbers ends so far: a number that would run into the one
+    // before it goes a row lower.
+    std::array<qreal, kRankRows> rowEnds {};
+    rowEnds.fill(plot.left());
     for (std::size_t day = 1; day < days_.size(); ++day) {
         if (days_[day].rank == days_[day - 1].rank) {
             continue;
@@ -132,9 +140,17 @@ void TimelineChart::DrawRankChanges(QPainter& painter, const QRect& plot) const
         painter.drawLine(QPointF(x, plot.top()), QPointF(x, plot.bottom()));
         // The new rank beside the line's top, inside the plot, clear of the scales.
         const QString rank = QString::number(days_[day].rank);
-        const bool fitsRight = x + kScaleGap + painter.fontMetrics().horizontalAdvance(rank) <= plot.right();
-        DrawTextAt(painter, {fitsRight ? x + kScaleGap : x - kScaleGap, plot.top() + 1.0},
-            Qt::AlignTop | (fitsRight ? Qt::AlignLeft : Qt::AlignRight), rank, kDarkGreen);
+        const int width = painter.fontMetrics().horizontalAdvance(rank);
+        const bool fitsRight = x + kScaleGap + width <= plot.right();
+        const qreal left = fitsRight ? x + kScaleGap : x - kScaleGap - width;
+        const auto row = std::ranges::find_if(rowEnds, [left](qreal end) { return end < left; });
+        if (row == rowEnds.end()) {
+            continue;
+        }
+        *row = left + width;
+        const qreal top
+            = plot.top() + 1.0 + static_cast<qreal>(row - rowEnds.begin()) * painter.fontMetrics().height();
+        DrawTextAt(painter, {left, top}, Qt::AlignTop | Qt::AlignLeft, rank, kDarkGreen);
     }
 }
 
