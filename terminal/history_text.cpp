@@ -44,7 +44,7 @@ const ChartDrawing& DrawingFor(ChartLetters letters)
 
 std::size_t Columns(std::string_view text) { return DecodeUtf8(text).size(); }
 
-std::string PadRight(std::string text, std::size_t columns)
+std::string PadRight(const std::string& text, std::size_t columns)
 {
     const std::size_t taken = Columns(text);
     return taken >= columns ? text : text + std::string(columns - taken, ' ');
@@ -79,12 +79,16 @@ std::string Repeated(std::string_view text, std::size_t times)
 
 std::string TableLine(const std::vector<std::string>& cells)
 {
+    // The row number, the end, the nickname, the points and the leader's mark; the rank takes the rest.
     constexpr std::array<std::size_t, 5> kWidths {4, 17, kNicknameColumns, 7, 8};
     std::string line;
     for (std::size_t i = 0; i < cells.size(); ++i) {
         const bool number = i == 0 || i == 3;
-        line += i < kWidths.size() ? (number ? PadLeft(cells[i], kWidths[i]) : PadRight(cells[i], kWidths[i]))
-                                   : cells[i];
+        if (i >= kWidths.size()) {
+            line += cells[i];
+        } else {
+            line += number ? PadLeft(cells[i], kWidths.at(i)) : PadRight(cells[i], kWidths.at(i));
+        }
         line += i + 1 < cells.size() ? "  " : "";
     }
     line.erase(line.find_last_not_of(' ') + 1);
@@ -225,7 +229,7 @@ std::vector<std::string> HistoryViewLines(const std::vector<SeasonRecord>& seaso
         lines.push_back(std::move(line));
     }
     const SeasonRecord& chosen = seasons[seasons.size() - row];
-    lines.push_back({});
+    lines.emplace_back();
     lines.push_back(Format(Tr("{0}. sezona: {1}, punkti: {2}"), static_cast<int>(row),
         Printable(chosen.nickname), chosen.rating));
     for (std::string& line : TimelineChartLines(chosen, screen.letters, screen.width)) {

@@ -133,8 +133,8 @@ int main(int argc, char* argv[])
                   << charset.ToTerminal(TextUsage().front()) << '\n';
         return 2;
     }
-    const Options& options = std::get<Options>(parsed);
     try {
+        const auto& options = std::get<Options>(parsed);
         return InTheGameFolder(charset, [&](DirectoryStore& files) {
             return options.history ? PrintHistory(charset, files) : Play(options, charset, files);
         });

@@ -7,6 +7,7 @@
 #include "game/data_files.h"
 #include "game/leader_record.h"
 #include "game/profile_file.h"
+#include "history/history_file.h"
 #include "html_text.h"
 #include "storage/directory_store.h"
 #include "terminal/command.h"
@@ -133,7 +134,7 @@ TEST_F(HelpFileTest, PagesNameTheFilesAsTheGameWritesThem)
 {
     const std::vector<std::pair<std::string, std::string>> names {{"/index.html", kLeaderWriteName},
         {"/index.html", kProfileWriteName}, {"/lideris.html", kLeaderWriteName},
-        {"/vesture.html", kHistoryFileName}};
+        {"/teksts.html", kHistoryFileName}, {"/vesture.html", kHistoryFileName}};
     for (const auto& [page, name] : names) {
         EXPECT_NE(PlainText(Page(page)).find(name), std::string::npos) << page << ": " << name;
     }

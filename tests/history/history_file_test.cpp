@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace tumsvaldis {
@@ -90,11 +91,25 @@ std::string WithName(const std::string& name)
     return SeasonLine(season);
 }
 
+// A line longer than the bound whose part within the bound would read as a season of its own: its
+// days end just at the bound.
+std::string OverLongButWholeWhereCut()
+{
+    constexpr std::size_t kDayBytes = std::string_view("1:1:1:0;").size();
+    SeasonRecord season = SampleSeason(2);
+    season.timeline.clear();
+    while ((kSeasonLineBytes - SeasonLine(season).size()) % kDayBytes != kDayBytes - 1) {
+        season.name += 'J';
+    }
+    season.timeline.assign(kSeasonLineBytes / kDayBytes + 1, DayMark {1, 1, 1, 0});
+    return SeasonLine(season);
+}
+
 INSTANTIATE_TEST_SUITE_P(Lines, DamagedHistoryLine,
     ::testing::Values(DamagedFile {"TooFewFields", "2026-12-16T20:06:38Z,a,b"},
         DamagedFile {"BadNumber", SeasonLine(SampleSeason(2)).replace(0, 4, "20x6")},
         DamagedFile {"InvalidUtf8", WithName("J\xE2nis")},
-        DamagedFile {"OverLong", WithName(std::string(kSeasonLineBytes, 'J'))},
+        DamagedFile {"OverLong", OverLongButWholeWhereCut()},
         DamagedFile {"ControlBytes", std::string("\0\x01\x02", 3)}),
     [](const auto& info) { return info.param.label; });
 
