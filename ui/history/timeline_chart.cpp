@@ -143,7 +143,7 @@ void TimelineChart::DrawRankChanges(QPainter& painter, const QRect& plot) const
         const int width = painter.fontMetrics().horizontalAdvance(rank);
         const bool fitsRight = x + kScaleGap + width <= plot.right();
         const qreal left = fitsRight ? x + kScaleGap : x - kScaleGap - width;
-        const auto row = std::ranges::find_if(rowEnds, [left](qreal end) { return end < left; });
+        auto* const row = std::ranges::find_if(rowEnds, [left](qreal end) { return end < left; });
         if (row == rowEnds.end()) {
             continue;
         }
