@@ -22,6 +22,7 @@ const std::string kByteOrderMark = "\xEF\xBB\xBF";
 std::vector<int> Ratings(const std::vector<SeasonRecord>& seasons)
 {
     std::vector<int> ratings;
+    ratings.reserve(seasons.size());
     for (const SeasonRecord& season : seasons) {
         ratings.push_back(season.rating);
     }

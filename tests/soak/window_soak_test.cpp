@@ -90,7 +90,7 @@ class WindowSoak : public QObject {
             if (turn == kMostTurns) {
                 return QStringLiteral("the season did not end");
             }
-            if (const QString problem = PlayATurn(); !problem.isEmpty()) {
+            if (QString problem = PlayATurn(); !problem.isEmpty()) {
                 return problem;
             }
             QCoreApplication::processEvents();
@@ -99,7 +99,7 @@ class WindowSoak : public QObject {
         dialog->findChild<QLineEdit*>(QStringLiteral("txtName"))->setText(QStringLiteral("Jānis"));
         dialog->findChild<QLineEdit*>(QStringLiteral("txtAge"))->setText(QString::number(season % 100 + 1));
         dialog->findChild<QLineEdit*>(QStringLiteral("txtNick"))->setText(QStringLiteral("Žibens"));
-        const QString problem = Click(dialog, QStringLiteral("cmdGo"));
+        QString problem = Click(dialog, QStringLiteral("cmdGo"));
         QCoreApplication::processEvents();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         return problem;
