@@ -72,6 +72,20 @@ std::u32string DecodeUtf8(std::string_view text)
     return codePoints;
 }
 
+bool IsValidUtf8(std::string_view text)
+{
+    std::size_t at = 0;
+    while (at < text.size()) {
+        const auto [codePoint, length] = DecodeAt(text, at);
+        // A well-formed U+FFFD takes three bytes; a malformed sequence reads as one.
+        if (codePoint == kReplacement && length == 1) {
+            return false;
+        }
+        at += length;
+    }
+    return true;
+}
+
 void AppendUtf8(std::string& text, char32_t codePoint)
 {
     if (codePoint > kLargest || IsSurrogate(codePoint)) {

@@ -4,6 +4,7 @@
 #include "game/shell.h"
 #include "session/session_timer.h"
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -39,6 +40,8 @@ public:
     // A modal question with Yes and No; true for Yes.
     virtual bool Ask(const std::string& text, const std::string& title) = 0;
     virtual CalendarDay Today() = 0;
+    // The present moment, in seconds since the Unix epoch: when a season ended.
+    virtual std::int64_t Now() = 0;
 
     // Calls Session::TimerDue once the timer's delay has passed; a timer scheduled again starts its
     // delay again.

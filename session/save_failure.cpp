@@ -32,8 +32,13 @@ std::string Reason(SaveResult result)
 
 std::string FailedSaveText(SavedFile file, SaveResult result)
 {
-    if (file == SavedFile::Profile) {
+    switch (file) {
+    case SavedFile::Profile:
         return Format(Tr("Profilu neizdevās saglabāt: {0}."), Reason(result));
+    case SavedFile::History:
+        return Format(Tr("Sezonu vēsturi neizdevās saglabāt: {0}."), Reason(result));
+    case SavedFile::LeaderRecord:
+        break;
     }
     return Format(Tr("Rekordu neizdevās saglabāt: {0}."), Reason(result));
 }

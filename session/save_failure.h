@@ -7,8 +7,8 @@
 
 namespace tumsvaldis {
 
-enum class SavedFile { LeaderRecord, Profile };
-inline constexpr std::size_t kSavedFiles = 2;
+enum class SavedFile { LeaderRecord, Profile, History };
+inline constexpr std::size_t kSavedFiles = 3;
 
 // What the player is told when the file could not be saved, with the reason in plain words.
 std::string FailedSaveText(SavedFile file, SaveResult result);

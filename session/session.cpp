@@ -1,5 +1,6 @@
 #include "session.h"
 
+#include "history/history_file.h"
 #include "save_failure.h"
 #include "texts/catalogue.h"
 
@@ -35,9 +36,18 @@ Awaiting Session::Awaits() const
 
 void Session::Start() { ShowMainWindow(); }
 
-void Session::SelectCrime(int index) { game_->SelectCrime(index); }
+void Session::SelectCrime(int index)
+{
+    game_->SelectCrime(index);
+    KeepFinishedSeason();
+}
 
-void Session::CommitCrime() { game_->CommitCrime(); }
+void Session::CommitCrime()
+{
+    season_->CrimeCommitted();
+    game_->CommitCrime();
+    KeepFinishedSeason();
+}
 
 void Session::RemoveLeader() { game_->RemoveLeader(); }
 
@@ -55,9 +65,19 @@ void Session::Exit()
 
 void Session::CloseMainView() { UnloadGame(); }
 
-void Session::PayBribe() { game_->PayBribe(); }
+void Session::PayBribe()
+{
+    season_->BribePaid();
+    game_->PayBribe();
+    KeepFinishedSeason();
+}
 
-void Session::RefuseBribe() { game_->RefuseBribe(); }
+void Session::RefuseBribe()
+{
+    season_->BribeRefused();
+    game_->RefuseBribe();
+    KeepFinishedSeason();
+}
 
 void Session::StartNextGame(const Profile& profile)
 {
@@ -128,6 +148,7 @@ void Session::HideMainWindow()
 void Session::OpenArrestDialog()
 {
     arrestOpen_ = true;
+    season_->Arrested();
     frontEnd_.OpenArrestQuestion(*game_);
 }
 
@@ -158,8 +179,17 @@ CalendarDay Session::Today() { return frontEnd_.Today(); }
 void Session::LoadGame()
 {
     game_ = std::make_unique<Career>(*this, random_, files_);
+    season_ = SeasonTracker::Follow(game_->State());
     frontEnd_.LoadMainView(*game_);
     game_->Start();
+}
+
+void Session::KeepFinishedSeason()
+{
+    const std::optional<SeasonRecord> season = season_->TakeFinished(frontEnd_.Now());
+    if (season) {
+        ReportFailedSave(SavedFile::History, AppendSeason(files_, *season));
+    }
 }
 
 void Session::UnloadGame()

@@ -6,6 +6,7 @@
 #include "game/shell.h"
 #include "session/front_end.h"
 #include "session/save_failure.h"
+#include "session/season_tracker.h"
 #include "session/session_timer.h"
 #include "storage/file_store.h"
 
@@ -87,6 +88,8 @@ public:
 private:
     // Creates a game, has its main view built, and only then starts the game.
     void LoadGame();
+    // Adds a season that has just ended to the history, once; a season left unfinished is not kept.
+    void KeepFinishedSeason();
     // Ends the game: saves the leader record, saying on stderr when it could not, and unloads the
     // main view with the game.
     void UnloadGame();
@@ -103,6 +106,7 @@ private:
     FileStore& files_;
     FrontEnd& frontEnd_;
     std::unique_ptr<Career> game_;
+    std::shared_ptr<SeasonTracker> season_;
     bool mainShown_ = false;
     bool arrestOpen_ = false;
     bool profileOpen_ = false;

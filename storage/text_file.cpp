@@ -72,6 +72,8 @@ LineReader::LineEnd LineReader::ReadLineBytes(std::streambuf& buffer, std::strin
         }
         if (bytes.size() < bounds_.lineBytes) {
             bytes.push_back(byte);
+        } else {
+            lastLineCut_ = true;
         }
     }
     return LineEnd::kEndOfInput;
@@ -79,6 +81,16 @@ LineReader::LineEnd LineReader::ReadLineBytes(std::streambuf& buffer, std::strin
 
 std::optional<std::string> LineReader::Next()
 {
+    std::optional<std::string> bytes = NextBytes();
+    if (!bytes) {
+        return std::nullopt;
+    }
+    return DecodeCp1257(*bytes);
+}
+
+std::optional<std::string> LineReader::NextBytes()
+{
+    lastLineCut_ = false;
     std::streambuf* buffer = input_.rdbuf();
     if (buffer == nullptr || !input_.good() || linesLeft_ == 0) {
         return std::nullopt;
@@ -92,7 +104,7 @@ std::optional<std::string> LineReader::Next()
         return std::nullopt;
     }
     --linesLeft_;
-    return DecodeCp1257(bytes);
+    return bytes;
 }
 
 std::string EncodeLines(const std::vector<std::string>& lines)

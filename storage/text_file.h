@@ -26,6 +26,10 @@ public:
     // The next line, or nothing at the end of the file, past the bounds or on a read error;
     // after either, every later call gives nothing too.
     std::optional<std::string> Next();
+    // The same, as the file's bytes, for a file in another encoding.
+    std::optional<std::string> NextBytes();
+    // Whether the line just read was longer than the line bound and so was cut.
+    bool LastLineCut() const { return lastLineCut_; }
 
 private:
     enum class LineEnd { kLineBreak, kEndOfInput, kNoLine };
@@ -38,6 +42,7 @@ private:
     ReadBounds bounds_;
     std::size_t linesLeft_;
     std::size_t bytesLeft_;
+    bool lastLineCut_ = false;
 };
 
 // The bytes of a Windows-1257 text file holding these UTF-8 lines, each ended by CR LF.

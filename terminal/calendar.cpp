@@ -25,4 +25,12 @@ CalendarDay SystemToday(const Charset& charset)
         charset.FromTerminal(Formatted("%A", date))};
 }
 
+std::string LocalTimeText(std::int64_t seconds)
+{
+    const auto moment = static_cast<std::time_t>(seconds);
+    std::tm date {};
+    localtime_r(&moment, &date);
+    return Formatted("%Y-%m-%d %H:%M", date);
+}
+
 } // namespace tumsvaldis::terminal

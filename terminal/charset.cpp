@@ -97,7 +97,8 @@ locale_t BorrowedLetters()
 } // namespace
 
 Charset::Charset(const std::string& codeset)
-    : plainLocale_(IsAscii(codeset))
+    : utf8_(IsUtf8(codeset))
+    , plainLocale_(IsAscii(codeset))
     , out_(Open(codeset + "//TRANSLIT", "UTF-8", IsUtf8(codeset)))
     , in_(Open("UTF-8", codeset, IsUtf8(codeset) || plainLocale_))
     , letters_(out_ == kClosed ? nullptr : BorrowedLetters())

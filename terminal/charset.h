@@ -25,10 +25,13 @@ public:
     bool Readable(std::string_view bytes) const;
     // The input is UTF-8 though the locale's set is ASCII.
     bool Utf8InputInPlainLocale() const { return plainLocale_; }
+    // The terminal shows UTF-8, so every character, the block characters of charts too.
+    bool ShowsUtf8() const { return utf8_; }
     // What the player is told of a line that is not readable.
     static std::string UnreadableNotice();
 
 private:
+    bool utf8_;
     bool plainLocale_;
     // Both stay closed when the terminal speaks UTF-8, or when iconv does not know its set.
     iconv_t out_;

@@ -5,6 +5,8 @@
 #include "texts/catalogue.h"
 
 #include <array>
+#include <charconv>
+#include <optional>
 
 namespace tumsvaldis::terminal {
 
@@ -25,6 +27,7 @@ constexpr std::array kCommands {
     CommandHelp {"?", N_("palīgs par spēles noteikumiem")},
     CommandHelp {N_("h vai help"), N_("šis komandu saraksts")},
     CommandHelp {"r", N_("parāda spēles stāvokli vēlreiz")},
+    CommandHelp {N_("v vai v N"), N_("sezonu vēsture un jaunākās (vai tabulas N. rindas) sezonas gaita")},
     CommandHelp {N_("q, quit vai exit"), N_("beidz spēli kā loga aizvēršana, līdera rekordu saglabājot")},
 };
 
@@ -60,11 +63,38 @@ CommandKind LetterCommand(char letter)
 
 } // namespace
 
+namespace {
+
+constexpr char kHistoryLetter = 'v';
+
+// "v", or "v" and a row number, with or without a space between.
+std::optional<Command> HistoryCommand(std::string_view command)
+{
+    if (command.empty() || LowerAscii(command.front()) != kHistoryLetter) {
+        return std::nullopt;
+    }
+    const std::string_view number = Trimmed(command.substr(1));
+    if (number.empty()) {
+        return Command {CommandKind::History, 0, 1};
+    }
+    int row = 0;
+    const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), row);
+    if (error != std::errc() || end != number.data() + number.size()) {
+        return std::nullopt;
+    }
+    return Command {CommandKind::History, 0, row};
+}
+
+} // namespace
+
 Command ParseCommand(std::string_view line)
 {
     const std::string_view command = Trimmed(line);
     if (command.empty()) {
         return {CommandKind::Commit};
+    }
+    if (const std::optional<Command> history = HistoryCommand(command)) {
+        return *history;
     }
     if (IsQuitWord(command)) {
         return {CommandKind::Quit};

@@ -17,6 +17,8 @@ enum class CommandKind {
     Help,
     ListCommands,
     ShowBoard,
+    // The history of seasons, with the chart of one of them.
+    History,
     // Ends the game as the main window's close box does, keeping the leader record.
     Quit,
     Unknown,
@@ -26,12 +28,15 @@ struct Command {
     CommandKind kind = CommandKind::Unknown;
     // The crime option 0..6, for SelectCrime.
     int crime = 0;
+    // The history table's row whose season is charted, 1 for the newest, for History.
+    int row = 0;
 
     bool operator==(const Command&) const = default;
 };
 
 // Spaces around the command do not count, nor the letter case. Besides the letters, "help" lists
 // the commands and "quit" or "exit" ends the game, as players of other terminal programs expect.
+// "v" may be followed by the number of a row of the history's table, "v 3".
 Command ParseCommand(std::string_view line);
 
 // One line of the command list: what to type, and what it does.

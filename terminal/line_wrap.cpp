@@ -43,9 +43,10 @@ std::vector<std::string_view> Words(std::string_view line)
     return words;
 }
 
-std::size_t ColumnsSetting()
+// A number that the environment sets, as COLUMNS and LINES; 0 when it sets none.
+std::size_t SizeSetting(const char* name)
 {
-    const char* setting = std::getenv("COLUMNS");
+    const char* setting = std::getenv(name);
     if (setting == nullptr) {
         return 0;
     }
@@ -89,7 +90,16 @@ std::size_t OutputWidth(int output)
     if (isatty(output) != 0 && ioctl(output, TIOCGWINSZ, &size) == 0 && size.ws_col > 0) {
         return size.ws_col;
     }
-    return ColumnsSetting();
+    return SizeSetting("COLUMNS");
+}
+
+std::size_t OutputHeight(int output)
+{
+    winsize size {};
+    if (isatty(output) != 0 && ioctl(output, TIOCGWINSZ, &size) == 0 && size.ws_row > 0) {
+        return size.ws_row;
+    }
+    return SizeSetting("LINES");
 }
 
 } // namespace tumsvaldis::terminal

@@ -16,4 +16,8 @@ std::vector<std::string> WrapLine(std::string_view line, std::size_t width);
 // COLUMNS setting; 0 (no wrapping) when there is neither, as for a pipe.
 std::size_t OutputWidth(int output);
 
+// The lines the output shows at once: the terminal's height when the output is a terminal, else the
+// LINES setting; 0 when there is neither.
+std::size_t OutputHeight(int output);
+
 } // namespace tumsvaldis::terminal

@@ -3,7 +3,10 @@
 #include "edit_console.h"
 #include "game/clock_random.h"
 #include "game/data_files.h"
+#include "game/leader_record.h"
 #include "game/seeded_random.h"
+#include "history/history_file.h"
+#include "history_text.h"
 #include "line_wrap.h"
 #include "options.h"
 #include "platform/folder_lock.h"
@@ -20,6 +23,7 @@
 #include <csignal>
 #include <cstdlib>
 #include <exception>
+#include <functional>
 #include <iostream>
 #include <langinfo.h>
 #include <memory>
@@ -56,10 +60,10 @@ Painter PainterForOutput()
     return Painter(isatty(STDOUT_FILENO) != 0 && (noColour == nullptr || *noColour == '\0'));
 }
 
-int Play(const Options& options, const Charset& charset)
+// The game keeps its data files in the folder it is started in, and uses them alone there: a
+// second game would overwrite the leader record of the first.
+int InTheGameFolder(const Charset& charset, const std::function<int(DirectoryStore&)>& use)
 {
-    // The game keeps its data files in the folder it is started in, and plays alone there: a
-    // second game would overwrite the leader record of the first.
     const platform::FolderLock lock(".");
     if (lock.Result() != platform::FolderLock::Outcome::Taken) {
         const bool heldElsewhere = lock.Result() == platform::FolderLock::Outcome::HeldElsewhere;
@@ -68,16 +72,25 @@ int Play(const Options& options, const Charset& charset)
                   << '\n';
         return 1;
     }
-    const std::unique_ptr<RandomSource> random = RandomFor(options);
     DirectoryStore files(".", WrittenDataFiles());
+    return use(files);
+}
+
+int Play(const Options& options, const Charset& charset, DirectoryStore& files)
+{
+    const std::unique_ptr<RandomSource> random = RandomFor(options);
     // A termination request, or an output nobody reads any more, ends the game as the end of input
     // does, and then the program as the signal would have.
     TerminationRequests requests;
     std::signal(SIGPIPE, SIG_IGN);
     const std::unique_ptr<Console> console = ConsoleFor(charset, requests);
+    const auto screen = [&charset] {
+        return Screen {charset.ShowsUtf8() ? ChartLetters::Blocks : ChartLetters::Ascii,
+            OutputWidth(STDOUT_FILENO), OutputHeight(STDOUT_FILENO)};
+    };
     TerminalShell shell(
         *random, files, *console, PainterForOutput(), [&charset] { return SystemToday(charset); },
-        charset.FromTerminal(std::localeconv()->decimal_point));
+        charset.FromTerminal(std::localeconv()->decimal_point), screen);
     shell.Run();
     std::cout.flush();
     if (const int signal = requests.Caught()) {
@@ -85,6 +98,18 @@ int Play(const Options& options, const Charset& charset)
     }
     if (console->OutputClosed()) {
         EndAsKilledBy(SIGPIPE);
+    }
+    return 0;
+}
+
+// For scripts: the whole history, and nothing played.
+int PrintHistory(const Charset& charset, DirectoryStore& files)
+{
+    const LeaderFile leader = ReadLeaderFile(files);
+    // A missing or short leader file is the no-record state, whose points are 0.
+    const std::string leaderPoints = leader.record ? leader.record->punkti : "0";
+    for (const std::string& line : HistoryListingLines(ReadSeasonHistory(files), leaderPoints)) {
+        std::cout << charset.ToTerminal(line) << '\n';
     }
     return 0;
 }
@@ -111,7 +136,10 @@ int main(int argc, char* argv[])
         return 2;
     }
     try {
-        return Play(std::get<Options>(parsed), charset);
+        const auto& options = std::get<Options>(parsed);
+        return InTheGameFolder(charset, [&](DirectoryStore& files) {
+            return options.history ? PrintHistory(charset, files) : Play(options, charset, files);
+        });
     } catch (const std::exception& failure) {
         std::cerr << "tumsvaldis: " << failure.what() << '\n';
         return 1;

@@ -32,6 +32,10 @@ std::variant<Options, OptionError> ParseOptions(std::span<const char* const> arg
         if (argument == "--text") {
             continue;
         }
+        if (argument == "--history") {
+            options.history = true;
+            continue;
+        }
         std::string_view seed;
         if (argument == kSeed) {
             seed = i + 1 < arguments.size() ? arguments[++i] : "";

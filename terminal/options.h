@@ -11,6 +11,8 @@ namespace tumsvaldis::terminal {
 struct Options {
     // The draws come from this seed instead of the clock, so that a season can be replayed.
     std::optional<std::uint64_t> seed;
+    // Prints the history of seasons instead of playing.
+    bool history = false;
 
     bool operator==(const Options&) const = default;
 };

@@ -4,12 +4,15 @@
 #include "common/plain_text.h"
 #include "encodings/utf8.h"
 #include "game/career_rules.h"
+#include "history/history_file.h"
 #include "session/box_filters.h"
 #include "texts.h"
 #include "texts/catalogue.h"
 #include "texts/format.h"
 #include "turn_text.h"
 
+#include <algorithm>
+#include <chrono>
 #include <string_view>
 #include <utility>
 
@@ -48,11 +51,13 @@ bool CutToTheBox(ProfileBox box, std::string_view answer)
 } // namespace
 
 TerminalShell::TerminalShell(RandomSource& random, FileStore& files, Console& console, Painter paint,
-    std::function<CalendarDay()> today, std::string decimalSeparator)
-    : console_(console)
+    std::function<CalendarDay()> today, std::string decimalSeparator, std::function<Screen()> screen)
+    : files_(files)
+    , console_(console)
     , paint_(paint)
     , today_(std::move(today))
     , decimalSeparator_(std::move(decimalSeparator))
+    , screen_(std::move(screen))
     , session_(random, files, *this)
 { }
 
@@ -145,6 +150,13 @@ void TerminalShell::ShowSeasonEnd()
 
 CalendarDay TerminalShell::Today() { return today_(); }
 
+std::int64_t TerminalShell::Now()
+{
+    return std::chrono::duration_cast<std::chrono::seconds>(
+        std::chrono::system_clock::now().time_since_epoch())
+        .count();
+}
+
 void TerminalShell::Schedule(SessionTimer timer) { due_.at(Slot(timer)) = true; }
 
 void TerminalShell::EndProgram() { ended_ = true; }
@@ -220,6 +232,9 @@ void TerminalShell::RunCommand(const std::string& line)
         break;
     case CommandKind::ShowBoard:
         ShowBoard();
+        break;
+    case CommandKind::History:
+        ShowHistory(command.row);
         break;
     case CommandKind::Quit:
         session_.EndOfInput();
@@ -337,6 +352,13 @@ void TerminalShell::ShowBoard()
     changed_ = false;
     console_.WriteLine({});
     Print(TurnLines(session_.Game()->State(), paint_));
+}
+
+void TerminalShell::ShowHistory(int row)
+{
+    console_.WriteLine({});
+    Print(HistoryViewLines(ReadSeasonHistory(files_), static_cast<std::size_t>(std::max(row, 0)), screen_(),
+        session_.Game()->State().Punkti.Get()));
 }
 
 void TerminalShell::Print(const std::vector<std::string>& lines)

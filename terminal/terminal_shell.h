@@ -6,6 +6,7 @@
 #include "session/profile_form.h"
 #include "session/session.h"
 #include "terminal/console.h"
+#include "terminal/history_text.h"
 #include "terminal/tone.h"
 
 #include <array>
@@ -22,9 +23,10 @@ namespace tumsvaldis::terminal {
 // as soon as the line that armed them is handled, in their order.
 class TerminalShell final : public FrontEnd {
 public:
-    // decimalSeparator: the locale's, with which the age box reads and writes numbers.
+    // decimalSeparator: the locale's, with which the age box reads and writes numbers; screen: what
+    // the output holds at the moment, for the history's table and chart.
     TerminalShell(RandomSource& random, FileStore& files, Console& console, Painter paint,
-        std::function<CalendarDay()> today, std::string decimalSeparator);
+        std::function<CalendarDay()> today, std::string decimalSeparator, std::function<Screen()> screen);
     TerminalShell(const TerminalShell&) = delete;
     TerminalShell& operator=(const TerminalShell&) = delete;
     ~TerminalShell() override;
@@ -44,6 +46,7 @@ public:
     void Tell(MessageIcon icon, const std::string& text, const std::string& title) override;
     bool Ask(const std::string& text, const std::string& title) override;
     CalendarDay Today() override;
+    std::int64_t Now() override;
     void Schedule(SessionTimer timer) override;
     void EndProgram() override;
 
@@ -63,16 +66,20 @@ private:
 
     void ShowChanges();
     void ShowBoard();
+    // "v": the history of seasons and the chart of the season in this row of its table.
+    void ShowHistory(int row);
     void Print(const std::vector<std::string>& lines);
     // Nothing once the input has ended: a terminal would otherwise wait again after Ctrl-D.
     std::optional<std::string> Read(std::string_view question);
     std::optional<std::string> ReadAtPrompt(std::string_view prompt);
     std::optional<std::string> Take(const std::function<std::optional<std::string>()>& read);
 
+    FileStore& files_;
     Console& console_;
     Painter paint_;
     std::function<CalendarDay()> today_;
     std::string decimalSeparator_;
+    std::function<Screen()> screen_;
 
     std::optional<ProfileForm> form_;
     bool arrestAsked_ = false;

@@ -11,17 +11,6 @@ namespace {
 
 std::string Number(int value) { return std::to_string(value); }
 
-// A text from a data file or from the player as it may go to a terminal: a control character
-// there could move the cursor or recolour the screen, so each shows as "?".
-std::string Printable(std::string_view text)
-{
-    std::string printable;
-    for (const char32_t character : DecodeUtf8(text)) {
-        AppendUtf8(printable, IsControlCharacter(character) ? U'?' : character);
-    }
-    return printable;
-}
-
 std::string CrimeLine(const CareerState& state, int index)
 {
     const std::vector<std::string>& crimes = state.Crimes.Get();
@@ -36,6 +25,15 @@ std::string CrimeLine(const CareerState& state, int index)
 }
 
 } // namespace
+
+std::string Printable(std::string_view text)
+{
+    std::string printable;
+    for (const char32_t character : DecodeUtf8(text)) {
+        AppendUtf8(printable, IsControlCharacter(character) ? U'?' : character);
+    }
+    return printable;
+}
 
 std::vector<std::string> GameStartLines(const CareerState& state, const Painter& paint)
 {

@@ -12,6 +12,10 @@ namespace tumsvaldis::terminal {
 // What the main window shows, as lines of text. Texts from the data files and from the player show
 // a control character as "?".
 
+// A text from a data file or from the player as it may go to a terminal: a control character
+// there could move the cursor or recolour the screen, so each shows as "?".
+std::string Printable(std::string_view text);
+
 // Once a game: today's date and the player's profile.
 std::vector<std::string> GameStartLines(const CareerState& state, const Painter& paint);
 

@@ -26,7 +26,7 @@ std::string VersionLine()
 std::vector<std::string> WindowUsage()
 {
     return WithTheCommonOptions({
-        Tr("Lietošana: tumsvaldis [--text [--seed N]]"),
+        Tr("Lietošana: tumsvaldis [--text [--seed N | --history]]"),
         Tr("Tumsvaldis spēlē logos; spēles faili ir mapē, kurā spēle sākta."),
         Tr("  --text      spēlē terminālī (sīkāk: tumsvaldis --text --help)"),
     });
@@ -35,9 +35,10 @@ std::vector<std::string> WindowUsage()
 std::vector<std::string> TextUsage()
 {
     return WithTheCommonOptions({
-        Tr("Lietošana: tumsvaldis --text [--seed N]"),
+        Tr("Lietošana: tumsvaldis --text [--seed N | --history]"),
         Tr("Tumsvaldis spēlē terminālī; spēles faili ir mapē, kurā spēle sākta. Komandu saraksts spēlē: h"),
         Tr("  --seed N    nejaušības sākums N: tas pats N izspēlē to pašu sezonu"),
+        Tr("  --history   izdrukā sezonu vēsturi (datumi ar gadu) un beidz"),
     });
 }
 

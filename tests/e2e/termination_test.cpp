@@ -1,6 +1,6 @@
 // The window game ended by a termination signal while the season's outcome waits in its message
-// box: the box counts as answered, the new leader is saved as the close boxes would save it, and
-// the program ends as the signal would.
+// box: the box counts as answered, the new leader is saved as the close boxes would save it, the
+// finished season is in the history, and the program ends as the signal would.
 #include "session/termination_request.h"
 #include "tests/support/child_program.h"
 #include "tests/support/temporary_folder.h"
@@ -28,7 +28,7 @@ TEST_P(WindowTerminationTest, AtTheOutcomeTakesItAsAnsweredSavesTheLeaderAndEnds
 
     EXPECT_EQ(Ended(game.Wait()), KilledBy(signal));
     EXPECT_EQ(ReadRaw("Top.dat"), "<Klicka>\r\n5\r\n");
-    EXPECT_EQ(Entries(), (std::vector<std::string> {"Top.dat", "crime.dat"}));
+    EXPECT_EQ(Entries(), (std::vector<std::string> {"Top.dat", "Vesture.csv", "crime.dat"}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Signals, WindowTerminationTest, ::testing::ValuesIn(kTerminationSignals),

@@ -1,6 +1,8 @@
 #include "game/data_files.h"
 #include "game/leader_record.h"
 #include "game/profile_file.h"
+#include "history/history_file.h"
+#include "history/season_line.h"
 #include "storage/directory_store.h"
 #include "storage/text_file.h"
 #include "tests/support/temporary_folder.h"
@@ -50,12 +52,44 @@ bool IsOneWholeWrite(const std::string& bytes, std::string (*bytesOf)(long))
     return bytes == bytesOf(std::stol(firstLine.substr(digits)));
 }
 
+// The season a writer's n-th append adds to the history.
+SeasonRecord Season(long n)
+{
+    SeasonRecord season;
+    season.endedAt = n;
+    season.nickname = "Žibens";
+    season.rating = static_cast<int>(n);
+    season.finalRank = 1;
+    season.highestRank = 1;
+    season.timeline.assign(150, DayMark {static_cast<int>(n % 1000), 100, 1, 0});
+    return season;
+}
+
+// Whether the history is the whole file of one write: its header, then only whole seasons, each
+// line ended.
+bool IsWholeHistory(const std::string& bytes)
+{
+    const std::string header = "\xEF\xBB\xBF" + SeasonHeaderLine() + "\r\n";
+    if (!bytes.starts_with(header) || !bytes.ends_with("\r\n")) {
+        return false;
+    }
+    for (std::size_t start = header.size(); start < bytes.size();) {
+        const std::size_t end = bytes.find("\r\n", start);
+        if (!ParseSeasonLine(std::string_view(bytes).substr(start, end - start))) {
+            return false;
+        }
+        start = end + 2;
+    }
+    return true;
+}
+
 [[noreturn]] void WriteForEver(const std::filesystem::path& folder, long first)
 {
     DirectoryStore files(folder, WrittenDataFiles());
     for (long n = first;; ++n) {
         WriteLeaderFile(files, Leader(n));
         WriteProfile(files, PlayerProfile(n));
+        AppendSeason(files, Season(n));
     }
 }
 
@@ -67,6 +101,7 @@ TEST_F(KilledWrites, LeaveEachFileOldOrNewAndNoTemporaryAfterTheNextStart)
         DirectoryStore files(folder_, WrittenDataFiles());
         ASSERT_EQ(WriteLeaderFile(files, Leader(0)), SaveResult::Saved);
         ASSERT_EQ(WriteProfile(files, PlayerProfile(0)), SaveResult::Saved);
+        ASSERT_EQ(AppendSeason(files, Season(0)), SaveResult::Saved);
     }
     std::mt19937 random(20261216);
     std::uniform_int_distribution<int> moment(0, 3000);
@@ -84,9 +119,10 @@ TEST_F(KilledWrites, LeaveEachFileOldOrNewAndNoTemporaryAfterTheNextStart)
         SCOPED_TRACE("kill " + std::to_string(kill));
         ASSERT_TRUE(IsOneWholeWrite(ReadRaw("Top.dat"), LeaderBytes));
         ASSERT_TRUE(IsOneWholeWrite(ReadRaw("User.dat"), ProfileBytes));
-        killsLeavingTemporaries += Entries().size() > 2 ? 1 : 0;
+        ASSERT_TRUE(IsWholeHistory(ReadRaw(kHistoryFileName)));
+        killsLeavingTemporaries += Entries().size() > 3 ? 1 : 0;
         const DirectoryStore nextStart(folder_, WrittenDataFiles());
-        ASSERT_EQ(Entries(), (std::vector<std::string> {"Top.dat", "User.dat"}));
+        ASSERT_EQ(Entries(), (std::vector<std::string> {"Top.dat", "User.dat", "Vesture.csv"}));
     }
     std::cout << kKills << " writers killed, " << killsLeavingTemporaries
               << " of them in the middle of a write that left a temporary file\n";

@@ -7,6 +7,7 @@
 #include "game/data_files.h"
 #include "game/leader_record.h"
 #include "game/profile_file.h"
+#include "history/history_file.h"
 #include "html_text.h"
 #include "storage/directory_store.h"
 #include "terminal/command.h"
@@ -41,7 +42,7 @@ const std::string kNoValue = "–";
 const std::map<std::string, std::string> kFunctionKeys {{"?", "F1"}};
 
 const std::vector<std::string> kTopicPages {"/index.html", "/sezona.html", "/piedavajums.html",
-    "/arests.html", "/pakapes.html", "/lideris.html", "/pogas.html", "/teksts.html"};
+    "/arests.html", "/pakapes.html", "/lideris.html", "/vesture.html", "/pogas.html", "/teksts.html"};
 
 using Places = std::vector<std::pair<std::string, std::string>>;
 
@@ -171,7 +172,8 @@ TEST_P(HelpFileTest, PagesQuoteTheGameLetterForLetter)
 TEST_P(HelpFileTest, PagesNameTheFilesAsTheGameWritesThem)
 {
     const std::vector<std::pair<std::string, std::string>> names {{"/index.html", kLeaderWriteName},
-        {"/index.html", kProfileWriteName}, {"/lideris.html", kLeaderWriteName}};
+        {"/index.html", kProfileWriteName}, {"/lideris.html", kLeaderWriteName},
+        {"/teksts.html", kHistoryFileName}, {"/vesture.html", kHistoryFileName}};
     for (const auto& [page, name] : names) {
         EXPECT_NE(PlainText(Page(page)).find(name), std::string::npos) << page << ": " << name;
     }

@@ -12,6 +12,8 @@ namespace tumsvaldis::testing {
 // answers every question alike.
 class FakeFrontEnd final : public FrontEnd {
 public:
+    static constexpr std::int64_t kNow = 1'797'451'598;
+
     explicit FakeFrontEnd(Log& log)
         : log_(log)
     { }
@@ -53,6 +55,8 @@ public:
         return answer;
     }
     CalendarDay Today() override { return {8, "janvāris", "otrdiena"}; }
+    // 2026-12-16T20:06:38Z.
+    std::int64_t Now() override { return kNow; }
     void Schedule(SessionTimer timer) override
     {
         log_.push_back(timer == SessionTimer::DeferredRoll ? "schedule roll" : "schedule end");

@@ -17,7 +17,7 @@ TEST_F(SessionTest, ASeasonEndTellsTheOutcomeThenOpensTheFormThenHidesTheGame)
 
     EXPECT_EQ(log,
         (Log {"draw 100", "tell Jauns līderis: Vecais... Tu esi labākais!", "schedule end",
-            "open profile: ", "hide main", "draw 77"}));
+            "open profile: ", "hide main", "draw 77", "write Vesture.csv"}));
     EXPECT_EQ(session.Awaits(), Awaiting::ProfileForm);
     ASSERT_NE(session.Game(), nullptr);
     EXPECT_EQ(State().Boss.Get(), "<Klicka>");

@@ -1,5 +1,6 @@
 #include "game/data_files.h"
 #include "game/seeded_random.h"
+#include "history/history_file.h"
 #include "resident_memory.h"
 #include "soak_length.h"
 #include "storage/directory_store.h"
@@ -16,6 +17,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include <algorithm>
 #include <filesystem>
 #include <iostream>
 
@@ -88,7 +90,7 @@ class WindowSoak : public QObject {
             if (turn == kMostTurns) {
                 return QStringLiteral("the season did not end");
             }
-            if (const QString problem = PlayATurn(); !problem.isEmpty()) {
+            if (QString problem = PlayATurn(); !problem.isEmpty()) {
                 return problem;
             }
             QCoreApplication::processEvents();
@@ -97,7 +99,7 @@ class WindowSoak : public QObject {
         dialog->findChild<QLineEdit*>(QStringLiteral("txtName"))->setText(QStringLiteral("Jānis"));
         dialog->findChild<QLineEdit*>(QStringLiteral("txtAge"))->setText(QString::number(season % 100 + 1));
         dialog->findChild<QLineEdit*>(QStringLiteral("txtNick"))->setText(QStringLiteral("Žibens"));
-        const QString problem = Click(dialog, QStringLiteral("cmdGo"));
+        QString problem = Click(dialog, QStringLiteral("cmdGo"));
         QCoreApplication::processEvents();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         return problem;
@@ -143,6 +145,13 @@ private slots:
                   << warmKiB << " KiB after season " << kWarmUpSeasons << ", " << lastSeasonKiB
                   << " KiB after the last\n";
         QVERIFY(lastSeasonKiB <= warmKiB + kMemorySlackKiB);
+    }
+
+    // Each season played above was kept, up to the history's bound.
+    void everyFinishedSeasonIsInTheHistory()
+    {
+        QCOMPARE(
+            ReadSeasonHistory(*files_).size(), std::min(static_cast<std::size_t>(kSeasons), kKeptSeasons));
     }
 
     void cleanupTestCase()

@@ -39,6 +39,11 @@ INSTANTIATE_TEST_SUITE_P(Lines, ParseCommandTest,
         ParseCase {"CommandList", "h", {CommandKind::ListCommands}},
         ParseCase {"HelpWord", " Help ", {CommandKind::ListCommands}},
         ParseCase {"ShowBoard", "r", {CommandKind::ShowBoard}},
+        ParseCase {"HistoryOfTheNewest", "v", {CommandKind::History, 0, 1}},
+        ParseCase {"HistoryRow", " V 3 ", {CommandKind::History, 0, 3}},
+        ParseCase {"HistoryRowJoined", "v12", {CommandKind::History, 0, 12}},
+        ParseCase {"HistoryRowNotANumber", "v x", {CommandKind::Unknown}},
+        ParseCase {"HistoryWord", "vesture", {CommandKind::Unknown}},
         ParseCase {"QuitLetter", "Q", {CommandKind::Quit}},
         ParseCase {"QuitWord", "quit", {CommandKind::Quit}},
         ParseCase {"ExitWord", "EXIT", {CommandKind::Quit}},
@@ -64,7 +69,7 @@ TEST(CommandList, ListsAKeyForEveryCommand)
     EXPECT_EQ(listed,
         (std::set {CommandKind::SelectCrime, CommandKind::Commit, CommandKind::Exit,
             CommandKind::RemoveLeader, CommandKind::NewGame, CommandKind::About, CommandKind::Help,
-            CommandKind::ListCommands, CommandKind::ShowBoard, CommandKind::Quit}));
+            CommandKind::ListCommands, CommandKind::ShowBoard, CommandKind::History, CommandKind::Quit}));
 }
 
 struct AnswerCase {

@@ -39,6 +39,16 @@ INSTANTIATE_TEST_SUITE_P(CommandLines, OptionsTest,
         OptionCase {"LargestSeed", {"--seed", "18446744073709551615"}, UINT64_MAX}),
     [](const auto& info) { return std::string(info.param.name); });
 
+TEST(HistoryOption, AsksForTheHistoryInsteadOfAGame)
+{
+    const auto plain = Parse({"--text", "--seed", "3"});
+    const auto history = Parse({"--text", "--history"});
+    ASSERT_TRUE(std::holds_alternative<Options>(plain));
+    ASSERT_TRUE(std::holds_alternative<Options>(history));
+    EXPECT_FALSE(std::get<Options>(plain).history);
+    EXPECT_TRUE(std::get<Options>(history).history);
+}
+
 struct ErrorCase {
     const char* name;
     std::vector<const char*> arguments;

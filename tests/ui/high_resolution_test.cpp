@@ -2,8 +2,10 @@
 // artwork is drawn for the screen's pixels rather than enlarged, and no text is cut off.
 #include "controls/qt_conversions.h"
 #include "controls/xlinklabel.h"
+#include "history/history_file.h"
 #include "pixel_runs.h"
 #include "ui/artwork/artwork.h"
+#include "ui/history/history_window.h"
 #include "ui/windows/about_box.h"
 #include "ui/windows/arrest_dialog.h"
 #include "ui/windows/main_window.h"
@@ -38,6 +40,20 @@ QRect DevicePixels(const QRect& logical, qreal ratio)
 
 QString Caption(const QAbstractButton* button) { return button->text().remove(QLatin1Char('&')); }
 
+// A season that climbed a rank a day and was caught on the second.
+SeasonRecord ThreeDaySeason(const std::string& nickname, int rating)
+{
+    SeasonRecord season;
+    season.endedAt = 1'797'328'800;
+    season.nickname = nickname;
+    season.rating = rating;
+    season.finalRank = 3;
+    season.finalRankTitle = "Kabatzaglis";
+    season.highestRank = 3;
+    season.timeline = {{rating / 3, 100, 1, 0}, {-rating / 3, 20, 2, 1}, {rating, 700, 3, 0}};
+    return season;
+}
+
 } // namespace
 
 class HighResolutionTest : public QObject {
@@ -61,6 +77,10 @@ class HighResolutionTest : public QObject {
             run->shell.OpenAbout();
             return run->shell.frmPar();
         }
+        if (window == QStringLiteral("frmHistory")) {
+            run->shell.OpenHistory();
+            return run->shell.frmHistory();
+        }
         return main;
     }
 
@@ -70,6 +90,9 @@ private slots:
         ratio = qEnvironmentVariable("QT_SCALE_FACTOR").toDouble();
         QVERIFY2(ratio > 1.0, "run with QT_SCALE_FACTOR above 1");
         run = std::make_unique<ProgramRun>();
+        for (const SeasonRecord& season : {ThreeDaySeason("Žurka", 240), ThreeDaySeason("Vilks", 510)}) {
+            QCOMPARE(AppendSeason(run->files, season), SaveResult::Saved);
+        }
         run->random.Queue({50, 50});
         run->shell.Start();
         main = run->shell.frmMain();
@@ -126,6 +149,36 @@ private slots:
         }
     }
 
+    // The charts are painted for the screen: their paper is as sharp as the main window's.
+    void theChartsArePaintedForTheScreen()
+    {
+        QWidget* history = Open(QStringLiteral("frmHistory"));
+        QVERIFY(QTest::qWaitForWindowExposed(history));
+        const QString file
+            = QStringLiteral(TUMSVALDIS_SCREENSHOT_DIR "/history-window-at-%1x.png").arg(ratio);
+        QVERIFY2(history->grab().save(file), qPrintable(file));
+
+        for (const char* name : {"picTimeline", "picSeasons"}) {
+            QWidget* chart = Find(history, name);
+            const QImage shot = chart->grab().toImage().convertToFormat(QImage::Format_RGB32);
+            QCOMPARE(shot.size(), (QSizeF(chart->size()) * ratio).toSize());
+            // Three rows of paper over the sheet's frame, under the chart and clear of a focus mark.
+            const QRect margin(1, chart->height() - 7, chart->width() - 2, 3);
+            const QImage paper = shot.copy(DevicePixels(margin, ratio));
+            for (int y = 0; y < paper.height(); ++y) {
+                for (int x = 0; x < paper.width(); ++x) {
+                    QVERIFY2(paper.pixel(x, y) == kWhite || paper.pixel(x, y) == kLightGrey,
+                        qPrintable(QStringLiteral("%1 %2 at %3,%4")
+                                       .arg(name)
+                                       .arg(paper.pixel(x, y), 0, 16)
+                                       .arg(x)
+                                       .arg(y)));
+                }
+            }
+            QVERIFY(!RunsOf(paper, 0, kLightGrey).isEmpty());
+        }
+    }
+
     void theHandPointerIsDrawnForTheScreen()
     {
         const QCursor hand = Find(main, "cmdGo")->cursor();
@@ -166,6 +219,7 @@ private slots:
         QTest::newRow("profile dialog") << QStringLiteral("frmUser");
         QTest::newRow("arrest dialog") << QStringLiteral("frmMents");
         QTest::newRow("about box") << QStringLiteral("frmPar");
+        QTest::newRow("history window") << QStringLiteral("frmHistory");
     }
     void noTextIsCutOff()
     {

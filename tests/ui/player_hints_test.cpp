@@ -309,7 +309,8 @@ private slots:
     {
         const QString goal = QStringLiteral(
             "Mērķis: 150 dienu sezonā ar noziegumiem krāt reitingu, kāpt rangos līdz Tumsvaldim un pārspēt "
-            "līderi. Taustiņi: F1 — palīgs, F2 — nolasīt visu, Alt+I — izdarīt izvēlēto noziegumu.");
+            "līderi. Taustiņi: F1 — palīgs, F2 — nolasīt visu, F3 — sezonu vēsture, Alt+I — izdarīt "
+            "izvēlēto noziegumu.");
         Ears ears;
 
         QVERIFY(StartAndActivate(40, 64));

@@ -33,7 +33,7 @@ TEST(GameHelpFile, ContentsListEveryTopicUnderTheGamesOwn)
     const std::vector<Topic> expected {{"Tumsvaldis", "/index.html",
         {{"Sezona", "/sezona.html", {}}, {"Piedāvājums", "/piedavajums.html", {}},
             {"Arests un kukulis", "/arests.html", {}}, {"Pakāpes", "/pakapes.html", {}},
-            {"Līderis", "/lideris.html", {}}, {"Pogas", "/pogas.html", {}},
+            {"Līderis", "/lideris.html", {}}, {"Vēsture", "/vesture.html", {}}, {"Pogas", "/pogas.html", {}},
             {"Teksta režīms", "/teksts.html", {}}}}};
     EXPECT_EQ(HelpBook(TUMSVALDIS_HELP_FILE).Contents(), expected);
 }

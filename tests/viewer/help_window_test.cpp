@@ -90,7 +90,7 @@ private slots:
 
         QCOMPARE(TopicNames(),
             QStringList({"Tumsvaldis", "Sezona", "Piedāvājums", "Arests un kukulis", "Pakāpes", "Līderis",
-                "Pogas", "Teksta režīms"}));
+                "Vēsture", "Pogas", "Teksta režīms"}));
         QCOMPARE(Contents()->topLevelItemCount(), 1);
         QVERIFY(Contents()->topLevelItem(0)->isExpanded());
     }
@@ -261,7 +261,7 @@ private slots:
     void tabLeavesThePageAfterItsLinks()
     {
         QVERIFY(Open(TUMSVALDIS_HELP_FILE));
-        const int links = 7;
+        const int links = 8;
         for (int i = 0; i < links; ++i) {
             Press(Qt::Key_Tab);
             QCOMPARE(QApplication::focusWidget(), Page());

@@ -70,11 +70,8 @@ QImage Canvas(QSize size, qreal devicePixelRatio, QImage::Format format)
 QImage NotepadPicture(QSize size, int slotCount, qreal devicePixelRatio)
 {
     QImage image = Canvas(size, devicePixelRatio, QImage::Format_RGB32);
-    image.fill(kBlack); // what the sheet leaves uncovered is its frame
     QPainter painter(&image);
-    const QRect sheet = QRect(QPoint(), size).adjusted(1, 1, -1, -1);
-    DrawBindingBand(painter, QRect(sheet.topLeft(), QSize(sheet.width(), kBandHeight)), slotCount);
-    DrawSquaredPaper(painter, sheet.adjusted(0, kBandHeight + 1, 0, 0));
+    DrawNotepadSheet(painter, QRect(QPoint(), size), slotCount);
     return image;
 }
 
@@ -224,6 +221,16 @@ private:
 };
 
 } // namespace
+
+QRect DrawNotepadSheet(QPainter& painter, const QRect& area, int slotCount)
+{
+    Fill(painter, area, kBlack); // what the sheet leaves uncovered is its frame
+    const QRect sheet = area.adjusted(1, 1, -1, -1);
+    DrawBindingBand(painter, QRect(sheet.topLeft(), QSize(sheet.width(), kBandHeight)), slotCount);
+    const QRect paper = sheet.adjusted(0, kBandHeight + 1, 0, 0);
+    DrawSquaredPaper(painter, paper);
+    return paper;
+}
 
 QImage PlayerCardPicture(qreal devicePixelRatio)
 {

@@ -3,11 +3,18 @@
 #include <QCursor>
 #include <QIcon>
 #include <QImage>
+#include <QRect>
+
+class QPainter;
 
 namespace tumsvaldis::ui {
 
 // The pictures and the pointer are drawn for a device pixel ratio: their sizes are in logical
 // pixels, and a ratio above 1 gives them as many more device pixels, each drawn, never scaled.
+
+// A notepad sheet filling the area: a black frame, the dark-blue binding band with its slots, and
+// squared paper under it, drawn in the painter's logical pixels. Returns the paper's area.
+QRect DrawNotepadSheet(QPainter& painter, const QRect& area, int slotCount);
 
 // The player's card: a 252 x 396 notepad sheet with 5 binding slots.
 QImage PlayerCardPicture(qreal devicePixelRatio = 1.0);

@@ -10,6 +10,7 @@
 #include "ui/access/read_out_key.h"
 #include "ui/artwork/artwork.h"
 #include "ui/look/buttons.h"
+#include "ui/look/colours.h"
 #include "ui/look/labels.h"
 #include "ui/look/look.h"
 #include "ui/look/picture_panel.h"
@@ -20,6 +21,7 @@
 #include <QButtonGroup>
 #include <QCloseEvent>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QShortcut>
@@ -27,11 +29,6 @@
 namespace tumsvaldis::ui {
 
 namespace {
-
-const QColor kBlack {0, 0, 0};
-const QColor kNavy {0, 0, 64};
-const QColor kDarkRed {128, 0, 0};
-const QColor kDarkGreen {0, 64, 0};
 
 std::string AsText(const std::string& text) { return text; }
 
@@ -143,6 +140,32 @@ void SetTextColour(QWidget* widget, const QColor& colour)
 
 // The offer panel's labels of the offer: its rating, risk and money, captions and values.
 constexpr std::array kOfferLabelNames {"Label2", "lblReit", "Label3", "lblRisk", "Label1", "lblNav"};
+
+// The leader box's labels, captions and values.
+constexpr std::array kLeaderLabelNames {"Label11", "lblBoss", "Label12", "lblPunkti"};
+
+// Runs an action when one of the watched widgets is clicked with the left mouse button.
+class ClickAction final : public QObject {
+public:
+    ClickAction(QObject* parent, std::function<void()> action)
+        : QObject(parent)
+        , action_(std::move(action))
+    { }
+
+protected:
+    bool eventFilter(QObject* /*watched*/, QEvent* event) override
+    {
+        if (event->type() == QEvent::MouseButtonRelease
+            && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
+            action_();
+            return true;
+        }
+        return false;
+    }
+
+private:
+    std::function<void()> action_;
+};
 
 // Builds the panel's labels, each bound to what it shows.
 template <typename Looks> void AddLabels(PicturePanel* panel, const Looks& looks, const CareerState& state)
@@ -292,7 +315,19 @@ void MainWindow::BuildKeyboardAndSpeech()
     help->setAutoRepeat(false);
     connect(help, &QShortcut::activated, this, &MainWindow::OpenHelp);
     AddReadOutKey(*this, [this] { return QString::fromStdString(BoardReadout(state_)); });
+    auto* history = new QShortcut(QKeySequence(Qt::Key_F3), this);
+    history->setAutoRepeat(false);
+    connect(history, &QShortcut::activated, this, &MainWindow::historyRequested);
+    OpenHistoryFromLeaderBox();
     ExplainTheGame();
+}
+
+void MainWindow::OpenHistoryFromLeaderBox()
+{
+    auto* clicks = new ClickAction(this, [this] { emit historyRequested(); });
+    for (const char* name : kLeaderLabelNames) {
+        picBig_->findChild<QLabel*>(QString::fromLatin1(name))->installEventFilter(clicks);
+    }
 }
 
 // What the board does not show: the goal and the keys, told once as the window first appears, and
@@ -302,8 +337,8 @@ void MainWindow::ExplainTheGame()
     DescribeAtFirst(*this,
         // TRANSLATORS: {0} is the number of days in a season.
         FormatQ(TrQ("Mērķis: {0} dienu sezonā ar noziegumiem krāt reitingu, kāpt rangos līdz Tumsvaldim un "
-                    "pārspēt līderi. Taustiņi: F1 — palīgs, F2 — nolasīt visu, Alt+I — izdarīt izvēlēto "
-                    "noziegumu."),
+                    "pārspēt līderi. Taustiņi: F1 — palīgs, F2 — nolasīt visu, F3 — sezonu vēsture, Alt+I — "
+                    "izdarīt izvēlēto noziegumu."),
             kSeasonDays));
     const QString sharedOffer = TrQ("Visiem septiņiem noziegumiem ir viens piedāvājums; cita nozieguma "
                                     "izvēle dod jaunu piedāvājumu un maksā vienu dienu.");

@@ -39,6 +39,8 @@ signals:
     void newGameRequested();
     // "&Par...": show the About box.
     void aboutRequested();
+    // F3, or a click on the leader box: show the history of seasons.
+    void historyRequested();
     void exitRequested();
 
 protected:
@@ -52,6 +54,7 @@ private:
     // What a keyboard and a screen-reader player need beyond the buttons' access keys.
     void BuildKeyboardAndSpeech();
     void ExplainTheGame();
+    void OpenHistoryFromLeaderBox();
     void ShowCrimes(const std::vector<std::string>& crimes);
     void ShowSelection(int index);
     void OpenHelp();

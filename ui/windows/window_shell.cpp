@@ -1,5 +1,6 @@
 #include "ui/windows/window_shell.h"
 
+#include "ui/history/history_window.h"
 #include "ui/look/look.h"
 #include "ui/windows/about_box.h"
 #include "ui/windows/arrest_dialog.h"
@@ -9,6 +10,7 @@
 #include "ui/windows/window_roles.h"
 
 #include <QDate>
+#include <QDateTime>
 #include <QGuiApplication>
 #include <QLocale>
 
@@ -42,7 +44,8 @@ MainViewHiding MainViewHidingOfThisPlatform()
 
 WindowShell::WindowShell(RandomSource& random, FileStore& files, std::function<void()> endProgram,
     std::function<bool()> openHelp, MainViewHiding hiding)
-    : endProgram_(std::move(endProgram))
+    : files_(files)
+    , endProgram_(std::move(endProgram))
     , openHelp_(std::move(openHelp))
     , hiding_(hiding)
     , session_(random, files, *this)
@@ -57,6 +60,7 @@ WindowShell::WindowShell(RandomSource& random, FileStore& files, std::function<v
 
 WindowShell::~WindowShell()
 {
+    delete frmHistory_;
     delete frmPar_;
     delete frmMents_;
     delete frmUser_;
@@ -101,6 +105,37 @@ void WindowShell::OpenAbout()
     session_.AboutBoxOpened();
 }
 
+void WindowShell::OpenHistory()
+{
+    if (frmHistory_ == nullptr) {
+        frmHistory_ = new HistoryWindow(files_);
+        CentreOn(*frmHistory_, frmMain_);
+    }
+    frmHistory_->Refresh(Leader());
+    frmHistory_->raise();
+    ShowAndActivate(*frmHistory_);
+}
+
+LeaderRecord WindowShell::Leader() const
+{
+    if (const Career* game = Game()) {
+        return {game->State().Boss.Get(), game->State().Punkti.Get()};
+    }
+    return ReadLeaderFile(files_).record.value_or(LeaderRecord {});
+}
+
+// A game reads the record at its start, after the last season was saved, and sets or removes it.
+void WindowShell::FollowLeader(const Career& game)
+{
+    const auto refresh = [this](const std::string& /*value*/) {
+        if (frmHistory_ != nullptr && frmHistory_->isVisible()) {
+            frmHistory_->Refresh(Leader());
+        }
+    };
+    game.State().Boss.Watch(refresh);
+    game.State().Punkti.Watch(refresh);
+}
+
 void WindowShell::LoadMainView(const Career& game)
 {
     frmMain_ = new MainWindow(game.State(), openHelp_);
@@ -110,8 +145,10 @@ void WindowShell::LoadMainView(const Career& game)
     connect(frmMain_, &MainWindow::unloadRequested, this, [this] { session_.CloseMainView(); });
     connect(frmMain_, &MainWindow::newGameRequested, this, [this] { session_.NewGame(); });
     connect(frmMain_, &MainWindow::aboutRequested, this, &WindowShell::OpenAbout);
+    connect(frmMain_, &MainWindow::historyRequested, this, &WindowShell::OpenHistory);
     connect(frmMain_, &MainWindow::exitRequested, this, [this] { session_.Exit(); });
     CentreOn(*frmMain_, nullptr);
+    FollowLeader(game);
 }
 
 void WindowShell::UnloadMainView(std::unique_ptr<Career> finished)
@@ -180,6 +217,8 @@ CalendarDay WindowShell::Today()
     return {today.day(), locale.monthName(today.month()).toStdString(),
         locale.dayName(today.dayOfWeek()).toStdString()};
 }
+
+std::int64_t WindowShell::Now() { return QDateTime::currentSecsSinceEpoch(); }
 
 void WindowShell::Schedule(SessionTimer timer)
 {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/career.h"
+#include "game/leader_record.h"
 #include "game/random_source.h"
 #include "session/front_end.h"
 #include "session/session.h"
@@ -18,6 +19,7 @@ namespace tumsvaldis::ui {
 
 class AboutBox;
 class ArrestDialog;
+class HistoryWindow;
 class MainWindow;
 class ProfileDialog;
 
@@ -61,10 +63,14 @@ public:
     ArrestDialog* frmMents() const { return frmMents_; }
     ProfileDialog* frmUser() const { return frmUser_; }
     AboutBox* frmPar() const { return frmPar_; }
+    // None until the player first opens it.
+    HistoryWindow* frmHistory() const { return frmHistory_; }
 
     // Shows the one About box, loading it first when it is not loaded. It has no owner and lives
     // on its own, so it keeps the program running after the main window has gone.
     void OpenAbout();
+    // Shows the history of seasons, made on its first opening, read afresh at every opening.
+    void OpenHistory();
 
     void LoadMainView(const Career& game) override;
     // The finished game goes with its window, once the event loop is back.
@@ -78,13 +84,19 @@ public:
     void Tell(MessageIcon icon, const std::string& text, const std::string& title) override;
     bool Ask(const std::string& text, const std::string& title) override;
     CalendarDay Today() override;
+    std::int64_t Now() override;
     void Schedule(SessionTimer timer) override;
     void EndProgram() override;
 
 private:
     void UnloadAboutBox();
     void CloseEverythingOnceUnwound();
+    // The leader record of the game, or of its file between games.
+    LeaderRecord Leader() const;
+    // A history on screen follows the leader record and the seasons saved.
+    void FollowLeader(const Career& game);
 
+    FileStore& files_;
     std::function<void()> endProgram_;
     std::function<bool()> openHelp_;
     MainViewHiding hiding_;
@@ -95,6 +107,7 @@ private:
     ArrestDialog* frmMents_ = nullptr;
     ProfileDialog* frmUser_ = nullptr;
     AboutBox* frmPar_ = nullptr;
+    HistoryWindow* frmHistory_ = nullptr;
     Session session_;
 };
 

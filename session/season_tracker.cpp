@@ -1,0 +1,77 @@
+#include "season_tracker.h"
+
+#include "game/career_rules.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace tumsvaldis {
+
+std::shared_ptr<SeasonTracker> SeasonTracker::Follow(const CareerState& state)
+{
+    auto tracker = std::make_shared<SeasonTracker>(state);
+    // The fields' watchers share the tracker, so that it lives as long as they may run.
+    state.Diena.Watch([tracker](int day) { tracker->DayChanged(day); });
+    state.Level.Watch([tracker](int level) { tracker->LevelChanged(level); });
+    state.Punkti.Watch([tracker](const std::string& /*points*/) { tracker->LeaderChanged(); });
+    return tracker;
+}
+
+SeasonTracker::SeasonTracker(const CareerState& state)
+    : state_(state)
+{ }
+
+void SeasonTracker::CrimeCommitted() { ++season_.crimes; }
+
+void SeasonTracker::Arrested()
+{
+    ++season_.arrests;
+    ++arrestsToday_;
+}
+
+void SeasonTracker::BribePaid() { ++season_.bribesPaid; }
+
+void SeasonTracker::BribeRefused() { ++season_.bribesRefused; }
+
+std::optional<SeasonRecord> SeasonTracker::TakeFinished(std::int64_t endedAt)
+{
+    if (!Finished() || taken_) {
+        return std::nullopt;
+    }
+    taken_ = true;
+    SeasonRecord season = season_;
+    season.endedAt = endedAt;
+    season.name = state_.Vards.Get();
+    season.age = state_.Vecums.Get();
+    season.nickname = state_.Klicka.Get();
+    season.rating = state_.Reitings.Get();
+    season.finalRank = state_.Level.Get();
+    season.finalRankTitle = state_.Statuss.Get();
+    season.money = state_.Navars.Get();
+    return season;
+}
+
+// The day that ends is marked as the season stands when the next one begins: a turn changes the
+// rating and the money before the day. The days a refused bribe costs end alike.
+void SeasonTracker::DayChanged(int day)
+{
+    for (int ended = std::max(lastDay_, 1); ended < day && ended <= kSeasonDays; ++ended) {
+        season_.timeline.push_back({state_.Reitings.Get(), state_.Navars.Get(), state_.Level.Get(),
+            std::exchange(arrestsToday_, 0)});
+    }
+    lastDay_ = day;
+}
+
+void SeasonTracker::LevelChanged(int level) { season_.highestRank = std::max(season_.highestRank, level); }
+
+// The record's points change after the day has passed the season's last only for a new leader.
+void SeasonTracker::LeaderChanged()
+{
+    if (Finished()) {
+        season_.newLeader = true;
+    }
+}
+
+bool SeasonTracker::Finished() const { return state_.Diena.Get() > kSeasonDays; }
+
+} // namespace tumsvaldis

@@ -1,0 +1,120 @@
+#include "history/csv_line.h"
+#include "history/iso_time.h"
+#include "history/season_line.h"
+#include "season_sample.h"
+#include "tests/support/test_names.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace tumsvaldis {
+namespace {
+
+using testing::SampleSeason;
+
+TEST(SeasonLine, ReadsBackWhatItWrites)
+{
+    const SeasonRecord season = SampleSeason(77);
+    EXPECT_EQ(ParseSeasonLine(SeasonLine(season)), season);
+}
+
+TEST(SeasonLine, IsTheDocumentedColumns)
+{
+    EXPECT_EQ(SeasonHeaderLine(),
+        "ended,name,age,nickname,rating,final_rank,final_rank_title,highest_rank,money,crimes,arrests,"
+        "bribes_paid,bribes_refused,new_leader,timeline");
+    EXPECT_EQ(SeasonLine(SampleSeason(77)),
+        "2026-12-16T20:06:38Z,\"Jānis, \"\"Mazais\"\"\",25,Žurka,77,3,Kabatzaglis,4,1234,140,2,1,1,1,"
+        "5:40:1:0;-3:40:1:1;77:1234:3:1");
+}
+
+TEST(SeasonLine, TheHeaderIsNoSeason) { EXPECT_EQ(ParseSeasonLine(SeasonHeaderLine()), std::nullopt); }
+
+struct DamagedLine {
+    std::string label;
+    std::string line;
+};
+
+void PrintTo(const DamagedLine& damaged, std::ostream* out) { *out << damaged.label; }
+
+std::string Sample() { return SeasonLine(SampleSeason(77)); }
+
+std::string Replaced(std::string line, const std::string& from, const std::string& to)
+{
+    return line.replace(line.find(from), from.size(), to);
+}
+
+class DamagedSeasonLine : public ::testing::TestWithParam<DamagedLine> { };
+
+TEST_P(DamagedSeasonLine, IsNoSeason) { EXPECT_EQ(ParseSeasonLine(GetParam().line), std::nullopt); }
+
+INSTANTIATE_TEST_SUITE_P(Lines, DamagedSeasonLine,
+    ::testing::Values(DamagedLine {"Empty", ""},
+        DamagedLine {"OneColumnShort", Replaced(Sample(), ",Žurka", "")},
+        DamagedLine {"OneColumnMore", Sample() + ",7"},
+        DamagedLine {"RatingNotANumber", Replaced(Sample(), ",77,", ",7x,")},
+        DamagedLine {"RatingTooLarge", Replaced(Sample(), ",77,", ",99999999999,")},
+        DamagedLine {"RankBeyondTen", Replaced(Sample(), ",77,3,", ",77,11,")},
+        DamagedLine {"NegativeCrimes", Replaced(Sample(), ",140,", ",-140,")},
+        DamagedLine {"NewLeaderNotAFlag", Replaced(Sample(), ",1,1,1,5:", ",1,1,yes,5:")},
+        DamagedLine {"DateWithoutYear", Replaced(Sample(), "2026-12-16T", "12-16T")},
+        DamagedLine {"DayMarkShort", Replaced(Sample(), "-3:40:1:1", "-3:40:1")},
+        DamagedLine {"DayMarkRankZero", Replaced(Sample(), "-3:40:1:1", "-3:40:0:1")},
+        DamagedLine {"EmptyDay", Replaced(Sample(), ";-3:40:1:1;", ";;")},
+        DamagedLine {"OpenQuote", Replaced(Sample(), ",Žurka,", ",\"Žurka,")},
+        DamagedLine {"InvalidUtf8", Replaced(Sample(), "Žurka", "\xC5\x28urka")},
+        DamagedLine {"OverlongUtf8", Replaced(Sample(), "Žurka", "\xC0\xAFurka")}),
+    [](const auto& info) { return testing::TestName(info.param.label); });
+
+struct TimeCase {
+    std::string text;
+    std::optional<std::int64_t> seconds;
+};
+
+void PrintTo(const TimeCase& time, std::ostream* out) { *out << time.text; }
+
+class IsoTime : public ::testing::TestWithParam<TimeCase> { };
+
+TEST_P(IsoTime, ReadsTheMomentOrNothing) { EXPECT_EQ(ParseIsoTime(GetParam().text), GetParam().seconds); }
+
+INSTANTIATE_TEST_SUITE_P(Texts, IsoTime,
+    ::testing::Values(TimeCase {"1970-01-01T00:00:00Z", 0}, TimeCase {"2026-12-16T20:06:38Z", 1'797'451'598},
+        TimeCase {"2026-12-16T22:06:38+02:00", 1'797'451'598},
+        TimeCase {"2026-12-16T15:36:38-04:30", 1'797'451'598},
+        TimeCase {"2024-02-29T12:00:00Z", 1'709'208'000}, TimeCase {"2023-02-29T12:00:00Z", std::nullopt},
+        TimeCase {"2026-12-16T20:06:38", std::nullopt}, TimeCase {"2026-12-16 20:06:38Z", std::nullopt},
+        TimeCase {"2026-12-16T24:00:00Z", std::nullopt}, TimeCase {"2026-13-01T00:00:00Z", std::nullopt},
+        TimeCase {"2026-12-16T20:06:38+2:00", std::nullopt}, TimeCase {"", std::nullopt},
+        TimeCase {"0000-01-01T00:00:00Z", -62'167'219'200},
+        TimeCase {"0000-01-01T00:30:00+01:00", std::nullopt},
+        TimeCase {"9999-12-31T23:59:59Z", 253'402'300'799},
+        TimeCase {"9999-12-31T23:30:00-01:00", std::nullopt}),
+    [](const auto& info) { return testing::TestName(info.param.text); });
+
+TEST(IsoTimeWriting, IsUtcWithTheYear)
+{
+    EXPECT_EQ(IsoUtcTime(0), "1970-01-01T00:00:00Z");
+    EXPECT_EQ(IsoUtcTime(1'709'208'000), "2024-02-29T12:00:00Z");
+    EXPECT_EQ(IsoUtcTime(1'797'451'598), "2026-12-16T20:06:38Z");
+}
+
+TEST(CsvLine, QuotesOnlyWhatNeedsIt)
+{
+    EXPECT_EQ(JoinCsvFields({"a", "b,c", "say \"hi\"", "", "ē"}), "a,\"b,c\",\"say \"\"hi\"\"\",,ē");
+}
+
+TEST(CsvLine, DropsLineBreaksInsideAField) { EXPECT_EQ(JoinCsvFields({"a\r\nb", "c\n"}), "ab,c"); }
+
+TEST(CsvLine, SplitsWhatItJoins)
+{
+    const std::vector<std::string> fields {"a", "b,c", "say \"hi\"", "", "\"", ","};
+    EXPECT_EQ(SplitCsvFields(JoinCsvFields(fields)), fields);
+}
+
+TEST(CsvLine, RefusesTextAfterAClosingQuote) { EXPECT_EQ(SplitCsvFields("\"a\"b,c"), std::nullopt); }
+
+} // namespace
+} // namespace tumsvaldis

@@ -1,0 +1,422 @@
+// The history window: the table holds the seasons saved, newest first, sorts by each column and
+// marks the leader's season; the points line above it; the charts' descriptions follow the
+// selection; F3 and the leader box open it, made only then, read afresh and never written.
+#include "history/history_file.h"
+#include "history/history_texts.h"
+#include "ui/history/history_window.h"
+#include "ui/history/leader_season.h"
+#include "ui/history/season_dates.h"
+#include "ui/history/season_table.h"
+#include "window_test.h"
+
+#include <QAccessible>
+#include <QAccessibleTableInterface>
+#include <QHeaderView>
+#include <QTableView>
+
+#include <optional>
+
+namespace tumsvaldis::ui::testing {
+
+namespace {
+
+constexpr const char* kHistoryKey = "vesture.csv";
+
+SeasonRecord Season(
+    const char* nickname, int rating, int rank, const char* title, std::int64_t endedAt, bool newLeader)
+{
+    SeasonRecord season;
+    season.endedAt = endedAt;
+    season.name = "Jānis";
+    season.age = "30";
+    season.nickname = nickname;
+    season.rating = rating;
+    season.finalRank = rank;
+    season.finalRankTitle = title;
+    season.highestRank = rank;
+    season.money = rating * 3;
+    season.arrests = rank % 3;
+    season.newLeader = newLeader;
+    season.timeline = {{rating / 4, 40, 1, 0}, {rating / 2, 90, 2, 1}, {rating, rating * 3, rank, 0}};
+    return season;
+}
+
+// Four seasons as they were saved, oldest first; each column sorts them in another order.
+std::vector<SeasonRecord> Saved()
+{
+    return {
+        Season("Bravo", 300, 3, "Kabatzaglis", 1'767'607'200, true), // 5 January 2026
+        Season("Delta", 1020, 6, "Reketieris", 1'771'063'200, true), // 14 February 2026
+        Season("alfa", -40, 1, "Atmarozs", 1'772'359'200, false), // 1 March 2026
+        Season("Cēzars", 150, 8, "Krusttēvs", 1'797'328'800, false), // 15 December 2026
+    };
+}
+
+const LeaderRecord kDeltaLeads {"Delta", "1020"};
+
+QTableView* Table(QWidget* window) { return Find<QTableView>(window, "grdSeasons"); }
+
+QString Cell(QWidget* window, int row, SeasonColumn column)
+{
+    QAbstractItemModel* model = Table(window)->model();
+    return model->data(model->index(row, static_cast<int>(column))).toString();
+}
+
+QStringList Column(QWidget* window, SeasonColumn column)
+{
+    QStringList cells;
+    for (int row = 0; row < Table(window)->model()->rowCount(); ++row) {
+        cells << Cell(window, row, column);
+    }
+    return cells;
+}
+
+QString Description(QWidget* widget)
+{
+    return QAccessible::queryAccessibleInterface(widget)->text(QAccessible::Description);
+}
+
+void ClickHeader(QTableView* table, SeasonColumn column)
+{
+    QHeaderView* header = table->horizontalHeader();
+    const int section = static_cast<int>(column);
+    const QPoint centre(
+        header->sectionViewportPosition(section) + header->sectionSize(section) / 2, header->height() / 2);
+    QTest::mouseClick(header->viewport(), Qt::LeftButton, Qt::NoModifier, centre);
+}
+
+void SelectRow(QTableView* table, int row)
+{
+    table->selectionModel()->setCurrentIndex(
+        table->model()->index(row, 0), QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+}
+
+} // namespace
+
+class HistoryWindowTest : public WindowTest {
+    Q_OBJECT
+
+    // A history window over the program's files, showing these seasons.
+    std::unique_ptr<HistoryWindow> Shown(
+        const std::vector<SeasonRecord>& saved = Saved(), const LeaderRecord& leader = kDeltaLeads)
+    {
+        auto window = std::make_unique<HistoryWindow>(run->files);
+        window->Show(saved, leader);
+        return window;
+    }
+
+    void SaveSeasons(const std::vector<SeasonRecord>& saved)
+    {
+        for (const SeasonRecord& season : saved) {
+            QCOMPARE(AppendSeason(run->files, season), SaveResult::Saved);
+        }
+    }
+
+    [[nodiscard]] HistoryWindow* OpenedHistory()
+    {
+        HistoryWindow* window = run->shell.frmHistory();
+        return window != nullptr && window->isVisible() ? window : nullptr;
+    }
+
+private slots:
+    void theTableHoldsEverySeasonNewestFirst()
+    {
+        const auto window = Shown();
+        const std::vector<SeasonRecord> saved = Saved();
+
+        QCOMPARE(Table(window.get())->model()->rowCount(), 4);
+        QCOMPARE(Table(window.get())->model()->columnCount(), 5);
+        QCOMPARE(
+            Column(window.get(), SeasonColumn::Nickname), QStringList({"Cēzars", "alfa", "Delta", "Bravo"}));
+        QCOMPARE(Column(window.get(), SeasonColumn::Points), QStringList({"150", "-40", "1020", "300"}));
+        QCOMPARE(Column(window.get(), SeasonColumn::Rank),
+            QStringList({"Krusttēvs", "Atmarozs", "Reketieris", "Kabatzaglis"}));
+        const QStringList dates = Column(window.get(), SeasonColumn::Date);
+        for (int row = 0; row < 4; ++row) {
+            QCOMPARE(dates[row], SeasonEnded(saved[3 - row].endedAt));
+            QVERIFY2(dates[row].contains(QStringLiteral("2026")), qPrintable(dates[row]));
+        }
+    }
+
+    void theTableSortsByEachColumn_data()
+    {
+        QTest::addColumn<int>("column");
+        QTest::addColumn<int>("order");
+        QTest::addColumn<QStringList>("nicknames");
+        const auto points = static_cast<int>(SeasonColumn::Points);
+        const auto date = static_cast<int>(SeasonColumn::Date);
+        const auto rank = static_cast<int>(SeasonColumn::Rank);
+        const auto nickname = static_cast<int>(SeasonColumn::Nickname);
+        const auto up = static_cast<int>(Qt::AscendingOrder);
+        const auto down = static_cast<int>(Qt::DescendingOrder);
+        QTest::newRow("points as numbers, lowest first")
+            << points << up << QStringList {"alfa", "Cēzars", "Bravo", "Delta"};
+        QTest::newRow("points, highest first")
+            << points << down << QStringList {"Delta", "Bravo", "Cēzars", "alfa"};
+        QTest::newRow("date, oldest first") << date << up << QStringList {"Bravo", "Delta", "alfa", "Cēzars"};
+        QTest::newRow("date, newest first")
+            << date << down << QStringList {"Cēzars", "alfa", "Delta", "Bravo"};
+        QTest::newRow("rank, by the ladder not the title")
+            << rank << up << QStringList {"alfa", "Bravo", "Delta", "Cēzars"};
+        QTest::newRow("rank, highest first")
+            << rank << down << QStringList {"Cēzars", "Delta", "Bravo", "alfa"};
+        QTest::newRow("nickname, without regard to case")
+            << nickname << up << QStringList {"alfa", "Bravo", "Cēzars", "Delta"};
+        QTest::newRow("nickname, backwards")
+            << nickname << down << QStringList {"Delta", "Cēzars", "Bravo", "alfa"};
+    }
+
+    void theTableSortsByEachColumn()
+    {
+        QFETCH(int, column);
+        QFETCH(int, order);
+        QFETCH(QStringList, nicknames);
+        const auto window = Shown();
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        QHeaderView* header = Table(window.get())->horizontalHeader();
+
+        for (int clicks = 0; clicks < 2; ++clicks) {
+            if (header->sortIndicatorSection() != column || header->sortIndicatorOrder() != order) {
+                ClickHeader(Table(window.get()), static_cast<SeasonColumn>(column));
+            }
+        }
+
+        QCOMPARE(header->sortIndicatorSection(), column);
+        QCOMPARE(static_cast<int>(header->sortIndicatorOrder()), order);
+        QCOMPARE(Column(window.get(), SeasonColumn::Nickname), nicknames);
+    }
+
+    void theLeadersSeasonIsMarked_data()
+    {
+        QTest::addColumn<QString>("boss");
+        QTest::addColumn<QString>("punkti");
+        QTest::addColumn<QStringList>("marks");
+        const QString mark = QStringLiteral("līderis");
+        QTest::newRow("the season that set the record") << "Delta"
+                                                        << "1020" << QStringList {{}, {}, mark, {}};
+        QTest::newRow("an older record") << "Bravo"
+                                         << "300" << QStringList {{}, {}, {}, mark};
+        QTest::newRow("points that set no record") << "alfa"
+                                                   << "-40" << QStringList {{}, {}, {}, {}};
+        QTest::newRow("another nickname with the points") << "Bravo"
+                                                          << "1020" << QStringList {{}, {}, {}, {}};
+        QTest::newRow("no record") << "Rekordu nav!"
+                                   << "0" << QStringList {{}, {}, {}, {}};
+    }
+
+    void theLeadersSeasonIsMarked()
+    {
+        QFETCH(QString, boss);
+        QFETCH(QString, punkti);
+        QFETCH(QStringList, marks);
+
+        const auto window = Shown(Saved(), {boss.toStdString(), punkti.toStdString()});
+
+        QCOMPARE(Column(window.get(), SeasonColumn::Leader), marks);
+    }
+
+    void theLeaderRecordIsTheLatestSeasonThatSetIt_data()
+    {
+        QTest::addColumn<QString>("punkti");
+        QTest::addColumn<int>("season");
+        QTest::newRow("set twice: the later") << "300" << 4;
+        QTest::newRow("the points differ") << "310" << -1;
+        QTest::newRow("not a number") << "<punkti>" << -1;
+        QTest::newRow("a number and more") << "300x" << -1;
+    }
+
+    void theLeaderRecordIsTheLatestSeasonThatSetIt()
+    {
+        QFETCH(QString, punkti);
+        QFETCH(int, season);
+        std::vector<SeasonRecord> saved = Saved();
+        saved.push_back(saved.front());
+
+        const std::optional<std::size_t> found = LeaderSeason(saved, {"Bravo", punkti.toStdString()});
+
+        QCOMPARE(found ? static_cast<int>(*found) : -1, season);
+    }
+
+    void thePointsLineShowsTheBestTheAverageAndTheLast_data()
+    {
+        QTest::addColumn<int>("seasons");
+        QTest::addColumn<QString>("line");
+        QTest::newRow("four seasons") << 4 << "Tavi punkti: labākie 1020, vidēji 358, pēdējie 150";
+        QTest::newRow("one season") << 1 << "Tavi punkti: labākie 300, vidēji 300, pēdējie 300";
+        QTest::newRow("none yet") << 0 << "Vēl nav nevienas pabeigtas sezonas.";
+    }
+
+    void thePointsLineShowsTheBestTheAverageAndTheLast()
+    {
+        QFETCH(int, seasons);
+        QFETCH(QString, line);
+        std::vector<SeasonRecord> saved = Saved();
+        saved.resize(static_cast<std::size_t>(seasons));
+
+        const auto window = Shown(saved);
+
+        QCOMPARE(Find<QLabel>(window.get(), "lblPoints")->text(), line);
+        QCOMPARE(Find<QLabel>(window.get(), "lblPoints")->textFormat(), Qt::PlainText);
+        QCOMPARE(Description(window.get()), line);
+    }
+
+    void theChartsAreDescribedByTheSelectedSeason()
+    {
+        const std::vector<SeasonRecord> saved = Saved();
+        const auto window = Shown(saved);
+        QWidget* timeline = Find(window.get(), "picTimeline");
+        QWidget* seasons = Find(window.get(), "picSeasons");
+        const QString allSeasons = QString::fromStdString(PointsSummary(saved, "1020"));
+
+        QCOMPARE(QAccessible::queryAccessibleInterface(timeline)->role(), QAccessible::Chart);
+        QCOMPARE(QAccessible::queryAccessibleInterface(seasons)->role(), QAccessible::Chart);
+        QCOMPARE(Description(timeline), QString::fromStdString(TimelineSummary(saved[3])));
+        QCOMPARE(Description(seasons), allSeasons);
+
+        SelectRow(Table(window.get()), 3);
+        QCOMPARE(Description(timeline), QString::fromStdString(TimelineSummary(saved[0])));
+        QVERIFY(Description(timeline) != QString::fromStdString(TimelineSummary(saved[3])));
+        QCOMPARE(Description(seasons), allSeasons);
+
+        ClickHeader(Table(window.get()), SeasonColumn::Points);
+        SelectRow(Table(window.get()), 0);
+        QCOMPARE(Description(timeline), QString::fromStdString(TimelineSummary(saved[2])));
+    }
+
+    void theTableIsATableToAScreenReader()
+    {
+        const auto window = Shown();
+        QAccessibleInterface* table = QAccessible::queryAccessibleInterface(Table(window.get()));
+
+        QCOMPARE(table->role(), QAccessible::Table);
+        QAccessibleTableInterface* cells = table->tableInterface();
+        QVERIFY(cells != nullptr);
+        QCOMPARE(cells->rowCount(), 4);
+        QCOMPARE(cells->columnCount(), 5);
+        QCOMPARE(cells->cellAt(0, static_cast<int>(SeasonColumn::Nickname))->text(QAccessible::Name),
+            QStringLiteral("Cēzars"));
+        QCOMPARE(cells->cellAt(2, static_cast<int>(SeasonColumn::Leader))->text(QAccessible::Name),
+            QStringLiteral("līderis"));
+        QCOMPARE(cells->columnDescription(static_cast<int>(SeasonColumn::Points)), QStringLiteral("Punkti"));
+    }
+
+    void tabGoesFromTheTableToEachChartAndEscapeCloses()
+    {
+        const auto window = Shown();
+        window->show();
+        QVERIFY(QTest::qWaitForWindowActive(window.get()));
+        Table(window.get())->setFocus();
+
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), Find(window.get(), "picTimeline"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), Find(window.get(), "picSeasons"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+
+        QVERIFY(!window->isVisible());
+    }
+
+    void theWindowIsNotMadeAsTheMainWindowStarts()
+    {
+        SaveSeasons(Saved());
+        const int readsBefore = run->files.opens[kHistoryKey];
+
+        QVERIFY(StartAndActivate(40, 64));
+
+        QCOMPARE(run->shell.frmHistory(), nullptr);
+        QCOMPARE(run->files.opens[kHistoryKey], readsBefore);
+        for (QWidget* window : QApplication::topLevelWidgets()) {
+            QVERIFY(qobject_cast<HistoryWindow*>(window) == nullptr);
+        }
+    }
+
+    void f3OpensTheHistoryReadFromTheGameFolderWithoutWritingIt()
+    {
+        SaveSeasons(Saved());
+        run->files.files["top.dat"] = "Delta\r\n1020\r\n";
+        QVERIFY(StartAndActivate(40, 64));
+        const auto filesBefore = run->files.files;
+
+        QTest::keyClick(Main(), Qt::Key_F3);
+
+        HistoryWindow* window = OpenedHistory();
+        QVERIFY(window != nullptr);
+        QCOMPARE(window->windowTitle(), QStringLiteral("Vēsture"));
+        QCOMPARE(Column(window, SeasonColumn::Nickname), QStringList({"Cēzars", "alfa", "Delta", "Bravo"}));
+        QCOMPARE(Column(window, SeasonColumn::Leader), QStringList({{}, {}, QStringLiteral("līderis"), {}}));
+        QCOMPARE(run->files.files, filesBefore);
+    }
+
+    void aClickOnTheLeaderBoxOpensTheHistory_data()
+    {
+        QTest::addColumn<QString>("label");
+        QTest::newRow("the leader's nickname") << "lblBoss";
+        QTest::newRow("the leader's points") << "lblPunkti";
+        QTest::newRow("the caption Līderis:") << "Label11";
+        QTest::newRow("the caption Reitings:") << "Label12";
+    }
+
+    void aClickOnTheLeaderBoxOpensTheHistory()
+    {
+        QFETCH(QString, label);
+        SaveSeasons(Saved());
+        QVERIFY(StartAndActivate(40, 64));
+
+        Click(Main(), label.toLatin1().constData());
+
+        HistoryWindow* window = OpenedHistory();
+        QVERIFY(window != nullptr);
+        QCOMPARE(Table(window)->model()->rowCount(), 4);
+    }
+
+    void eachOpeningReadsTheHistoryAfresh()
+    {
+        std::vector<SeasonRecord> saved = Saved();
+        SaveSeasons({saved.begin(), saved.begin() + 2});
+        QVERIFY(StartAndActivate(40, 64));
+        QTest::keyClick(Main(), Qt::Key_F3);
+        HistoryWindow* window = OpenedHistory();
+        QVERIFY(window != nullptr);
+        QCOMPARE(Table(window)->model()->rowCount(), 2);
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        QTest::keyClick(window, Qt::Key_Escape);
+        QVERIFY(OpenedHistory() == nullptr);
+        SaveSeasons({saved.begin() + 2, saved.end()});
+        Main()->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(Main()));
+
+        QTest::keyClick(Main(), Qt::Key_F3);
+
+        QCOMPARE(OpenedHistory(), window);
+        QCOMPARE(Column(window, SeasonColumn::Nickname), QStringList({"Cēzars", "alfa", "Delta", "Bravo"}));
+    }
+
+    // The season is saved as its game ends, and the next game reads the record it set.
+    void anOpenHistoryShowsTheSeasonJustWonOnceTheNextGameStarts()
+    {
+        QVERIFY(StartAndActivate(40, 57));
+        QTest::keyClick(Main(), Qt::Key_F3);
+        HistoryWindow* window = OpenedHistory();
+        QVERIFY(window != nullptr);
+        QCOMPARE(Table(window)->model()->rowCount(), 0);
+        State().Diena.Set(150);
+        run->random.Queue({100, 77});
+        MessageSeen seen;
+        AnswerNextMessage(QStringLiteral("Labi"), &seen);
+        Click(Main(), "cmdGo");
+        QTRY_VERIFY(Main() == nullptr);
+        run->random.Queue({40, 64});
+
+        run->shell.GameSession().StartNextGame({"Jānis", "30", "Vilks"});
+
+        QCOMPARE(seen.title, QStringLiteral("Jauns līderis"));
+        QCOMPARE(Column(window, SeasonColumn::Nickname), QStringList {QStringLiteral("<Klicka>")});
+        QCOMPARE(Column(window, SeasonColumn::Leader), QStringList {QStringLiteral("līderis")});
+    }
+};
+
+} // namespace tumsvaldis::ui::testing
+
+QTEST_MAIN(tumsvaldis::ui::testing::HistoryWindowTest)
+#include "history_window_test.moc"

@@ -1,0 +1,38 @@
+#include "ui/history/season_dates.h"
+
+#include <QDateTime>
+#include <QLocale>
+
+namespace tumsvaldis::ui {
+
+namespace {
+
+// The locale's short date, whose year may have only two digits ("dd.MM.yy"), with the year whole.
+QString DatePattern(const QLocale& locale)
+{
+    QString pattern = locale.dateFormat(QLocale::ShortFormat);
+    if (!pattern.contains(QStringLiteral("yyyy"))) {
+        pattern.replace(QStringLiteral("yy"), QStringLiteral("yyyy"));
+    }
+    return pattern;
+}
+
+QDateTime LocalTime(std::int64_t endedAt) { return QDateTime::fromSecsSinceEpoch(endedAt); }
+
+} // namespace
+
+QString SeasonEnded(std::int64_t endedAt)
+{
+    // The system locale keeps the time settings apart from the rest of the environment's.
+    const QLocale locale = QLocale::system();
+    return locale.toString(
+        LocalTime(endedAt), DatePattern(locale) + QLatin1Char(' ') + locale.timeFormat(QLocale::ShortFormat));
+}
+
+QString SeasonDay(std::int64_t endedAt)
+{
+    const QLocale locale = QLocale::system();
+    return locale.toString(LocalTime(endedAt).date(), DatePattern(locale));
+}
+
+} // namespace tumsvaldis::ui

@@ -1,0 +1,166 @@
+#include "ui/history/timeline_chart.h"
+
+#include "ui/look/colours.h"
+#include "ui/look/texts.h"
+
+#include <QPainter>
+#include <QPolygonF>
+
+#include <algorithm>
+#include <array>
+
+namespace tumsvaldis::ui {
+
+namespace {
+
+// The rows the new ranks' numbers may take at the top of the plot.
+constexpr std::size_t kRankRows = 3;
+
+std::vector<int> ValuesOf(const std::vector<DayMark>& days, int DayMark::*value)
+{
+    std::vector<int> values;
+    values.reserve(days.size());
+    for (const DayMark& day : days) {
+        values.push_back(day.*value);
+    }
+    return values;
+}
+
+QString DayName(std::size_t day)
+{
+    // TRANSLATORS: under the end of a chart of one season's days: {0} is the day, 1 to 150.
+    return FormatQ(TrQ("{0}. diena"), static_cast<int>(day));
+}
+
+std::vector<LegendEntry> Legend()
+{
+    return {
+        {TrQ("reitings"),
+            [](QPainter& painter, QPointF centre) {
+                painter.setPen(ChartPen(kNavy));
+                painter.drawLine(centre - QPointF(8, 0), centre + QPointF(8, 0));
+            }},
+        {TrQ("navars"),
+            [](QPainter& painter, QPointF centre) {
+                painter.setPen(ChartPen(kDarkGreen, Qt::DashLine));
+                painter.drawLine(centre - QPointF(8, 0), centre + QPointF(8, 0));
+            }},
+        {TrQ("jauna pakāpe"),
+            [](QPainter& painter, QPointF centre) {
+                painter.setPen(QPen(kDarkGreen, 1, Qt::DotLine));
+                painter.drawLine(centre - QPointF(0, 6), centre + QPointF(0, 6));
+            }},
+        {TrQ("arests"), [](QPainter& painter, QPointF centre) { DrawCross(painter, centre); }},
+    };
+}
+
+} // namespace
+
+TimelineChart::TimelineChart(QWidget* parent)
+    : ChartSheet(TrQ("Sezonas gaita"), parent)
+{
+    setObjectName(QStringLiteral("picTimeline"));
+}
+
+void TimelineChart::Show(std::vector<DayMark> days)
+{
+    days_ = std::move(days);
+    update();
+}
+
+void TimelineChart::DrawChart(QPainter& painter, const QRect& room) const
+{
+    if (days_.empty()) {
+        DrawNothingToShow(painter, room);
+        return;
+    }
+    const QRect below = DrawLegend(painter, room, Legend());
+    const ValueAxis rating(ValuesOf(days_, &DayMark::rating));
+    const ValueAxis money(ValuesOf(days_, &DayMark::money));
+    const QRect plot = Plot(painter.fontMetrics(), below, rating, money);
+    DrawScales(painter, plot, rating, money);
+    DrawRankChanges(painter, plot);
+    DrawLine(painter, plot, money, &DayMark::money, ChartPen(kDarkGreen, Qt::DashLine));
+    DrawLine(painter, plot, rating, &DayMark::rating, ChartPen(kNavy));
+    DrawArrests(painter, plot, rating);
+    DrawEnds(painter, plot, DayName(1), DayName(days_.size()), days_.size());
+}
+
+QRect TimelineChart::Plot(
+    const QFontMetrics& metrics, const QRect& room, const ValueAxis& rating, const ValueAxis& money) const
+{
+    // Room for half the scales' top numbers above the plot, and for the days under it.
+    return room.adjusted(ScaleWidth(metrics, rating), metrics.height() / 2, -ScaleWidth(metrics, money),
+        -metrics.height() - kScaleGap);
+}
+
+void TimelineChart::DrawScales(
+    QPainter& painter, const QRect& plot, const ValueAxis& rating, const ValueAxis& money) const
+{
+    painter.setPen(QPen(kBlack, 1));
+    painter.drawRect(plot);
+    const qreal left = plot.left() - kScaleGap;
+    const qreal right = plot.right() + kScaleGap;
+    for (const int value : {rating.High(), rating.Low()}) {
+        DrawTextAt(painter, {left, rating.Y(value, plot)}, Qt::AlignRight | Qt::AlignVCenter,
+            QString::number(value), kNavy);
+    }
+    for (const int value : {money.High(), money.Low()}) {
+        DrawTextAt(painter, {right, money.Y(value, plot)}, Qt::AlignLeft | Qt::AlignVCenter,
+            QString::number(value), kDarkGreen);
+    }
+}
+
+void TimelineChart::DrawLine(
+    QPainter& painter, const QRect& plot, const ValueAxis& axis, int DayMark::*value, const QPen& pen) const
+{
+    QPolygonF line;
+    for (std::size_t day = 0; day < days_.size(); ++day) {
+        line << QPointF(XAt(day, days_.size(), plot), axis.Y(days_[day].*value, plot));
+    }
+    painter.setPen(pen);
+    if (line.size() == 1) {
+        DrawDot(painter, line.first(), pen.color());
+    }
+    painter.drawPolyline(line);
+}
+
+void TimelineChart::DrawRankChanges(QPainter& painter, const QRect& plot) const
+{
+    // Where each row of the new ranks' numbers ends so far: a number that would run into the one
+    // before it goes a row lower.
+    std::array<qreal, kRankRows> rowEnds {};
+    rowEnds.fill(plot.left());
+    for (std::size_t day = 1; day < days_.size(); ++day) {
+        if (days_[day].rank == days_[day - 1].rank) {
+            continue;
+        }
+        const qreal x = XAt(day, days_.size(), plot);
+        painter.setPen(QPen(kDarkGreen, 1, Qt::DotLine));
+        painter.drawLine(QPointF(x, plot.top()), QPointF(x, plot.bottom()));
+        // The new rank beside the line's top, inside the plot, clear of the scales.
+        const QString rank = QString::number(days_[day].rank);
+        const int width = painter.fontMetrics().horizontalAdvance(rank);
+        const bool fitsRight = x + kScaleGap + width <= plot.right();
+        const qreal left = fitsRight ? x + kScaleGap : x - kScaleGap - width;
+        auto* const row = std::ranges::find_if(rowEnds, [left](qreal end) { return end < left; });
+        if (row == rowEnds.end()) {
+            continue;
+        }
+        *row = left + width;
+        const qreal top
+            = plot.top() + 1.0 + static_cast<qreal>(row - rowEnds.begin()) * painter.fontMetrics().height();
+        DrawTextAt(painter, {left, top}, Qt::AlignTop | Qt::AlignLeft, rank, kDarkGreen);
+    }
+}
+
+void TimelineChart::DrawArrests(QPainter& painter, const QRect& plot, const ValueAxis& rating) const
+{
+    for (std::size_t day = 0; day < days_.size(); ++day) {
+        if (days_[day].arrests > 0) {
+            DrawCross(painter, {XAt(day, days_.size(), plot), rating.Y(days_[day].rating, plot)});
+        }
+    }
+}
+
+} // namespace tumsvaldis::ui
