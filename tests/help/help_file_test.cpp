@@ -66,17 +66,19 @@ void PrintTo(const HelpLanguage& param, std::ostream* out) { *out << param.name;
 
 const HelpLanguage kLatvian {"Latvian", TUMSVALDIS_HELP_FILE, TUMSVALDIS_DATA_DIR, Language::Latvian, "lv",
     "windows-1257",
-    {{"/tv.hhc", "Piedāvājums"}, {"/tv.hhc", "Pakāpes"}, {"/tv.hhk", "Līderis"}, {"/tv.hhk", "Spēles mape"}},
+    {{"/tv.hhc", "Piedāvājums"}, {"/tv.hhc", "Pakāpes"}, {"/tv.hhk", "Līderis"}, {"/tv.hhk", "Spēles mape"},
+        {"/tv.hhc", "Vēsture"}},
     {{"/sezona.html", "pārsniedz " + std::to_string(kSeasonDays)}, {"/lideris.html", "„Rekordu nav!“ un 0"},
         {"/lideris.html", "Poga „Killer“"}, {"/teksts.html", "tumsvaldis --text"}},
-    {"Bultiņas", "Atstarpe", "F1", "F2"}};
+    {"Bultiņas", "Atstarpe", "F1", "F2", "F3"}};
 
 const HelpLanguage kEnglish {"English", TUMSVALDIS_ENGLISH_HELP_FILE, TUMSVALDIS_DATA_DIR "/en",
     Language::English, "en", "windows-1252",
-    {{"/tv.hhc", "The offer"}, {"/tv.hhc", "Ranks"}, {"/tv.hhk", "Leader"}, {"/tv.hhk", "Game folder"}},
+    {{"/tv.hhc", "The offer"}, {"/tv.hhc", "Ranks"}, {"/tv.hhk", "Leader"}, {"/tv.hhk", "Game folder"},
+        {"/tv.hhc", "History"}},
     {{"/sezona.html", "goes past " + std::to_string(kSeasonDays)}, {"/lideris.html", "“Nobody yet!” and 0"},
         {"/lideris.html", "The “Killer” button"}, {"/teksts.html", "tumsvaldis --text"}},
-    {"Arrow keys", "Space", "F1", "F2"}};
+    {"Arrow keys", "Space", "F1", "F2", "F3"}};
 
 // The game's texts come in the help file's language, from the catalogues the build compiled.
 class HelpFileTest : public ::testing::TestWithParam<HelpLanguage> {
