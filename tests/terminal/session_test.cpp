@@ -268,6 +268,7 @@ INSTANTIATE_TEST_SUITE_P(Scripts, SessionTest,
                 "n: starts a new game (the “New game” button); mid-season it asks first",
                 "a: about the game (the “About...” button)", "?: the rules in short",
                 "h or help: this list of commands", "r: shows the board again",
+                "v or v N: history of seasons and how the newest season (or row N of the table) went",
                 "q, quit or exit: ends the game as closing the window does, saving the leader record"}},
             {{"Top.dat", std::nullopt}}, "1", "C.UTF-8", {"LANGUAGE=en"}, "en"}),
     [](const auto& info) { return std::string(info.param.name); });
