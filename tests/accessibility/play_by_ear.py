@@ -11,7 +11,7 @@ import time
 
 import pyatspi
 
-from screen_reader import Keyboard, ScreenReader, application, pump
+from screen_reader import Keyboard, ScreenReader, application, check, failures, pump
 
 TITLE = 'Tumsvaldis'
 ARREST_TITLE = 'Aizturēts'
@@ -24,15 +24,6 @@ GOAL = 'Mērķis: '
 QUICK_SECOND_PRESS = 0.12
 # Longer than a window takes to settle after it has come to the front, when its keys do nothing.
 SETTLED = 0.4
-
-failures = []
-
-
-def check(condition, message):
-    if not condition:
-        failures.append(message)
-        print(f'FAIL: {message}', file=sys.stderr)
-    return condition
 
 
 class Board:

@@ -12,22 +12,13 @@ import sys
 
 import pyatspi
 
-from screen_reader import Keyboard, ScreenReader, application, pump
+from screen_reader import Keyboard, ScreenReader, application, check, failures, pump
 
 VIEWER = 'tumsvaldis-help'
 PAGE = 'Lapa: '
 CONTENTS = 'Saturs'
 FIRST_PAGE_TEXT = 'Tumsvaldis ir spēle par noziedznieka karjeru.'
 SEASON_PAGE_TEXT = 'Viena spēle ir viena sezona'
-
-failures = []
-
-
-def check(condition, message):
-    if not condition:
-        failures.append(message)
-        print(f'FAIL: {message}', file=sys.stderr)
-    return condition
 
 
 def main(viewer_path, help_file):

@@ -14,7 +14,7 @@ import sys
 
 import pyatspi
 
-from screen_reader import Keyboard, ScreenReader, application, pump
+from screen_reader import Keyboard, ScreenReader, application, check, failures, pump
 
 TITLE = 'Tumsvaldis'
 HISTORY_TITLE = 'Vēsture'
@@ -36,15 +36,6 @@ HISTORY = [
 # Newest first, as the table shows them.
 NICKNAMES = ['alfa', 'Delta', 'Bravo']
 LEADER_ROW = 1
-
-failures = []
-
-
-def check(condition, message):
-    if not condition:
-        failures.append(message)
-        print(f'FAIL: {message}', file=sys.stderr)
-    return condition
 
 
 def write_game_folder(folder):

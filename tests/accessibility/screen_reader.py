@@ -1,4 +1,4 @@
-"""A minimal screen reader over AT-SPI, and a keyboard, for playing the game by ear in tests.
+"""A minimal screen reader over AT-SPI, a keyboard, and the checks of a script that plays by ear.
 
 The reader speaks as Orca does for the events it follows: the name of a window that becomes
 active, for a dialog its role and the texts of its labels, and its description; the name, role and
@@ -7,10 +7,22 @@ says its role first). Changes to other objects are not spoken.
 """
 
 import ctypes
+import sys
 import time
 
 import pyatspi
 from gi.repository import GLib
+
+
+# What the script found wrong; it goes on after each, and fails at its end when there is any.
+failures = []
+
+
+def check(condition, message):
+    if not condition:
+        failures.append(message)
+        print(f'FAIL: {message}', file=sys.stderr)
+    return condition
 
 
 def pump(seconds):
