@@ -129,6 +129,17 @@ class PlayerHintsTest : public WindowTest {
         return dialog != nullptr && QTest::qWaitForWindowActive(dialog) ? dialog : nullptr;
     }
 
+    // The arrest dialog once it has settled, with nothing heard since.
+    ArrestDialog* SettledArrest(int navars, Ears& ears)
+    {
+        ArrestDialog* dialog = Arrest(navars, ears);
+        if (dialog != nullptr) {
+            QTest::qWait(kSettledMilliseconds);
+            ears.heard.clear();
+        }
+        return dialog;
+    }
+
 private slots:
     void theAnswersTellWhatTheyCost_data()
     {
@@ -243,10 +254,8 @@ private slots:
         QFETCH(QString, readOut);
         QVERIFY(StartAndActivate(40, 64));
         Ears ears;
-        ArrestDialog* dialog = Arrest(navars, ears);
+        ArrestDialog* dialog = SettledArrest(navars, ears);
         QVERIFY(dialog != nullptr);
-        QTest::qWait(kSettledMilliseconds);
-        ears.heard.clear();
 
         QTest::keyClick(dialog->focusWidget(), Qt::Key_F2);
         QTest::keyClick(dialog->focusWidget(), Qt::Key_F2);
@@ -271,10 +280,8 @@ private slots:
         QFETCH(QStringList, heard);
         QVERIFY(StartAndActivate(40, 64));
         Ears ears;
-        ArrestDialog* dialog = Arrest(navars, ears);
+        ArrestDialog* dialog = SettledArrest(navars, ears);
         QVERIFY(dialog != nullptr);
-        QTest::qWait(kSettledMilliseconds);
-        ears.heard.clear();
 
         QTest::keyClick(dialog->focusWidget(), Qt::Key_Tab);
 
