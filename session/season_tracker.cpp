@@ -13,12 +13,13 @@ std::shared_ptr<SeasonTracker> SeasonTracker::Follow(const CareerState& state)
     // The fields' watchers share the tracker, so that it lives as long as they may run.
     state.Diena.Watch([tracker](int day) { tracker->DayChanged(day); });
     state.Level.Watch([tracker](int level) { tracker->LevelChanged(level); });
-    state.Punkti.Watch([tracker](const std::string& /*points*/) { tracker->LeaderChanged(); });
+    state.Punkti.Watch([tracker](const std::string& points) { tracker->RecordChanged(points); });
     return tracker;
 }
 
 SeasonTracker::SeasonTracker(const CareerState& state)
     : state_(state)
+    , recordPoints_(state.Punkti.Get())
 { }
 
 void SeasonTracker::CrimeCommitted() { ++season_.crimes; }
@@ -48,6 +49,7 @@ std::optional<SeasonRecord> SeasonTracker::TakeFinished(std::int64_t endedAt)
     season.finalRank = state_.Level.Get();
     season.finalRankTitle = state_.Statuss.Get();
     season.money = state_.Navars.Get();
+    season.newLeader = RatingBeatsRecord(season.rating, recordPoints_);
     return season;
 }
 
@@ -64,11 +66,13 @@ void SeasonTracker::DayChanged(int day)
 
 void SeasonTracker::LevelChanged(int level) { season_.highestRank = std::max(season_.highestRank, level); }
 
-// The record's points change after the day has passed the season's last only for a new leader.
-void SeasonTracker::LeaderChanged()
+// The season is judged against the record as it stood when the day passed the season's last, by
+// the rule the game judges it by, so the season can be taken before or after the game has told
+// its outcome and taken over the record.
+void SeasonTracker::RecordChanged(const std::string& points)
 {
-    if (Finished()) {
-        season_.newLeader = true;
+    if (!Finished()) {
+        recordPoints_ = points;
     }
 }
 

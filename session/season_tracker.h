@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <string>
 
 namespace tumsvaldis {
 
@@ -32,11 +33,12 @@ public:
 private:
     void DayChanged(int day);
     void LevelChanged(int level);
-    void LeaderChanged();
+    void RecordChanged(const std::string& points);
     bool Finished() const;
 
     const CareerState& state_;
     SeasonRecord season_;
+    std::string recordPoints_;
     int lastDay_ = 0;
     int arrestsToday_ = 0;
     bool taken_ = false;

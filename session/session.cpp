@@ -167,8 +167,12 @@ void Session::OpenProfileDialog()
 
 void Session::ArmDeferredRoll() { Arm(SessionTimer::DeferredRoll); }
 
+// The season's outcome is told after the season is in the history, and after a failed save is
+// told: a game killed while the outcome waits for its answer has lost nothing, and the message
+// stands while the finished game is still on screen.
 void Session::Tell(MessageIcon icon, const std::string& text, const std::string& title)
 {
+    KeepFinishedSeason();
     frontEnd_.Tell(icon, text, title);
 }
 

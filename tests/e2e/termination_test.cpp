@@ -7,21 +7,30 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 
 namespace tumsvaldis::testing {
 namespace {
 
-class WindowTerminationTest : public TemporaryFolder, public ::testing::WithParamInterface<int> { };
+class GameAtTheOutcome : public TemporaryFolder {
+protected:
+    ChildProgram StartAtTheOutcome()
+    {
+        std::filesystem::copy_file(
+            std::filesystem::path(TUMSVALDIS_DATA_DIR) / "crime.dat", folder_ / "crime.dat");
+        WriteRaw("Top.dat", "Vecais\r\n0\r\n");
+        return ChildProgram({TUMSVALDIS_WINDOW_GAME}, folder_, {"QT_QPA_PLATFORM=offscreen"});
+    }
+};
+
+class WindowTerminationTest : public GameAtTheOutcome, public ::testing::WithParamInterface<int> { };
 
 TEST_P(WindowTerminationTest, AtTheOutcomeTakesItAsAnsweredSavesTheLeaderAndEndsAsTheSignal)
 {
     const int signal = GetParam();
-    std::filesystem::copy_file(
-        std::filesystem::path(TUMSVALDIS_DATA_DIR) / "crime.dat", folder_ / "crime.dat");
-    WriteRaw("Top.dat", "Vecais\r\n0\r\n");
-    ChildProgram game({TUMSVALDIS_WINDOW_GAME}, folder_, {"QT_QPA_PLATFORM=offscreen"});
+    ChildProgram game = StartAtTheOutcome();
     ASSERT_TRUE(game.WaitForLine("waiting: Jauns līderis"));
 
     game.Signal(signal);
@@ -33,6 +42,21 @@ TEST_P(WindowTerminationTest, AtTheOutcomeTakesItAsAnsweredSavesTheLeaderAndEnds
 
 INSTANTIATE_TEST_SUITE_P(Signals, WindowTerminationTest, ::testing::ValuesIn(kTerminationSignals),
     [](const auto& info) { return std::string("SIG") + sigabbrev_np(info.param); });
+
+// Killed outright while the outcome waits: the record is not saved, but the season is in the history.
+TEST_F(GameAtTheOutcome, KilledThereHasKeptTheFinishedSeason)
+{
+    ChildProgram game = StartAtTheOutcome();
+    ASSERT_TRUE(game.WaitForLine("waiting: Jauns līderis"));
+
+    game.Signal(SIGKILL);
+
+    EXPECT_EQ(Ended(game.Wait()), KilledBy(SIGKILL));
+    EXPECT_EQ(ReadRaw("Top.dat"), "Vecais\r\n0\r\n");
+    const std::string history = ReadRaw("Vesture.csv");
+    EXPECT_EQ(std::count(history.begin(), history.end(), '\n'), 2) << history;
+    EXPECT_NE(history.find("<Klicka>"), std::string::npos) << history;
+}
 
 } // namespace
 } // namespace tumsvaldis::testing

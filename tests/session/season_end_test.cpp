@@ -7,7 +7,7 @@
 namespace tumsvaldis::testing {
 namespace {
 
-TEST_F(SessionTest, ASeasonEndTellsTheOutcomeThenOpensTheFormThenHidesTheGame)
+TEST_F(SessionTest, ASeasonEndKeepsTheSeasonThenTellsTheOutcomeThenOpensTheFormThenHidesTheGame)
 {
     StartWith(40, 57);
     State().Diena.Set(150);
@@ -16,8 +16,8 @@ TEST_F(SessionTest, ASeasonEndTellsTheOutcomeThenOpensTheFormThenHidesTheGame)
     session.CommitCrime();
 
     EXPECT_EQ(log,
-        (Log {"draw 100", "tell Jauns līderis: Vecais... Tu esi labākais!", "schedule end",
-            "open profile: ", "hide main", "draw 77", "write Vesture.csv"}));
+        (Log {"draw 100", "write Vesture.csv", "tell Jauns līderis: Vecais... Tu esi labākais!",
+            "schedule end", "open profile: ", "hide main", "draw 77"}));
     EXPECT_EQ(session.Awaits(), Awaiting::ProfileForm);
     ASSERT_NE(session.Game(), nullptr);
     EXPECT_EQ(State().Boss.Get(), "<Klicka>");

@@ -227,5 +227,60 @@ TEST_F(SessionTest, AHistoryThatCannotBeSavedIsToldOnce)
     EXPECT_EQ(told, Log {"tell Saglabāšana neizdevās: Sezonu vēsturi neizdevās saglabāt: diskā nav vietas."});
 }
 
+// A game killed while the outcome waits for its answer has the season in the history already; a
+// failed save is told first, while the finished game is still on screen.
+TEST_F(SessionTest, TheSeasonIsSavedAndAFailureToldBeforeItsOutcome)
+{
+    StartWith(40, 57);
+    files.writesFail = SaveResult::DiskFull;
+    State().Diena.Set(150);
+    random.Queue({100, 77});
+    session.CommitCrime();
+
+    EXPECT_EQ(log,
+        (Log {"draw 100", "tell Saglabāšana neizdevās: Sezonu vēsturi neizdevās saglabāt: diskā nav vietas.",
+            "tell Jauns līderis: Vecais... Tu esi labākais!", "schedule end", "open profile: ", "hide main",
+            "draw 77"}));
+}
+
+struct LeaderCase {
+    const char* name;
+    const char* recordPoints;
+    bool removedMidSeason;
+    int ratingBeforeTheLastCrime;
+    bool newLeader;
+};
+
+void PrintTo(const LeaderCase& param, std::ostream* out) { *out << param.name; }
+
+class SeasonLeader : public SessionTest, public ::testing::WithParamInterface<LeaderCase> { };
+
+// The season's last crime pays 5 points, against the record or, once "&Killer" removed it, none.
+TEST_P(SeasonLeader, IsMarkedOnlyWhenTheSeasonBeatsTheRecordItEndedAgainst)
+{
+    const LeaderCase& leader = GetParam();
+    files.files["top.dat"] = std::string("Vecais\r\n") + leader.recordPoints + "\r\n";
+    StartWith(40, 57);
+    if (leader.removedMidSeason) {
+        session.RemoveLeader();
+    }
+    State().Reitings.Set(leader.ratingBeforeTheLastCrime);
+    State().Diena.Set(150);
+    random.Queue({100, 77});
+    session.CommitCrime();
+
+    const std::vector<SeasonRecord> history = ReadSeasonHistory(files);
+    ASSERT_EQ(history.size(), 1U);
+    EXPECT_EQ(history.front().newLeader, leader.newLeader);
+    EXPECT_EQ(State().Boss.Get() == "<Klicka>", leader.newLeader);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, SeasonLeader,
+    ::testing::Values(LeaderCase {"RecordBeaten", "3", false, 0, true},
+        LeaderCase {"RecordEqualled", "5", false, 0, false},
+        LeaderCase {"RemovedRecordBeaten", "77", true, 0, true},
+        LeaderCase {"RemovedRecordNotBeatenByANegativeRating", "77", true, -10, false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 } // namespace
 } // namespace tumsvaldis::testing

@@ -103,8 +103,8 @@ TEST_F(SessionTest, TimersArmedTogetherRollOnTheFinishedGameBeforeEndingIt)
     }
 
     EXPECT_EQ(log,
-        (Log {"show main", "tell Lūzeris: Nekā... Ir labāki ļautiņi par tevi!", "schedule end",
-            "open profile: ", "hide main", "close arrest", "schedule roll", "write Vesture.csv", "draw 61",
+        (Log {"show main", "write Vesture.csv", "tell Lūzeris: Nekā... Ir labāki ļautiņi par tevi!",
+            "schedule end", "open profile: ", "hide main", "close arrest", "schedule roll", "draw 61",
             "write Top.dat", "unload main"}));
     EXPECT_EQ(frontEnd.finishedGames.back()->State().Risk.Get(), 61);
     EXPECT_EQ(session.Awaits(), Awaiting::ProfileForm);

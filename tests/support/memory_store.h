@@ -14,13 +14,15 @@ namespace tumsvaldis::testing {
 
 // Files held in memory, named in lower case as a case-blind folder would match them. Each write
 // gives its file a new version. Names in `unreadable` are there but cannot be read; with
-// writesFail set every write fails with that result. Each write is noted in the log when given one.
+// writesFail set every write fails with that result, and a write of a name in `fileWritesFail`
+// with its own. Each write is noted in the log when given one.
 class MemoryStore final : public FileStore {
 public:
     std::map<std::string, std::string> files;
     std::map<std::string, int> opens;
     std::set<std::string> unreadable;
     std::optional<SaveResult> writesFail;
+    std::map<std::string, SaveResult> fileWritesFail;
     Log* log = nullptr;
 
     OpenedFile OpenForReading(const std::string& name) override
@@ -41,6 +43,9 @@ public:
     {
         if (writesFail) {
             return *writesFail;
+        }
+        if (const auto failing = fileWritesFail.find(Key(name)); failing != fileWritesFail.end()) {
+            return failing->second;
         }
         if (unlessChangedSince
             && (unlessChangedSince->condition == FileCondition::Unreadable

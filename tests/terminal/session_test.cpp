@@ -4,6 +4,7 @@
 #include "encodings/utf8.h"
 #include "platform/folder_lock.h"
 #include "tests/game/unprivileged.h"
+#include "tests/support/reachable_program.h"
 #include "text_session.h"
 
 #include <gtest/gtest.h>
@@ -433,7 +434,9 @@ class LockedOutTest : public ::testing::TestWithParam<LockedOut> { };
 TEST_P(LockedOutTest, TheGameTellsWhyAndDoesNotStart)
 {
     const LockedOut& param = GetParam();
+    const ReachableProgram program(TUMSVALDIS_TEXT_PROGRAM);
     TextSession run;
+    run.UseProgram(program.Path());
     run.PutCatalogue();
     std::filesystem::permissions(run.Folder(), param.folder);
     EXPECT_TRUE(HoldsForAnUnprivilegedUser(run.Folder().c_str(), [&run, &param] {

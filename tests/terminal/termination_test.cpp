@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <csignal>
 #include <string>
 
@@ -49,6 +50,8 @@ public:
         EXPECT_EQ(folder_.File("User.dat"), EncodeCp1257(kProfile));
     }
 
+    std::string History() const { return folder_.File("Vesture.csv").value_or(""); }
+
 private:
     TextSession folder_;
 };
@@ -87,6 +90,47 @@ TEST(ClosedOutput, EndsTheGameAsTheEndOfInputSavingTheLeaderAndEndsAsSigpipe)
     EXPECT_EQ(Ended(game.Wait()), KilledBy(SIGPIPE));
     folder.ExpectTheNewLeaderAndTheProfileSaved();
 }
+
+// Killed outright while the outcome waits: nothing more is saved, but the season is in the history.
+TEST(KilledAtTheOutcome, HasKeptTheFinishedSeason)
+{
+    const GameInAFolder folder;
+    ChildProgram game = folder.Start();
+    game.Write(UpToTheLastSelection() + kLastSelection);
+    ASSERT_TRUE(game.WaitForLine(kOutcome));
+
+    game.Signal(SIGKILL);
+
+    EXPECT_EQ(Ended(game.Wait()), KilledBy(SIGKILL));
+    const std::string history = folder.History();
+    EXPECT_EQ(std::count(history.begin(), history.end(), '\n'), 2) << history;
+    EXPECT_NE(history.find("Žurka"), std::string::npos) << history;
+}
+
+// A signal ignored when the program starts, as under nohup, stays ignored.
+class IgnoredSignal : public ::testing::TestWithParam<int> { };
+
+TEST_P(IgnoredSignal, IsNeitherCaughtNorHandled)
+{
+    const int signal = GetParam();
+    struct sigaction ignore { };
+    ignore.sa_handler = SIG_IGN;
+    struct sigaction before { };
+    sigaction(signal, &ignore, &before);
+    {
+        TerminationRequests requests;
+        raise(signal);
+        struct sigaction during { };
+        sigaction(signal, nullptr, &during);
+
+        EXPECT_EQ(requests.Caught(), 0);
+        EXPECT_EQ(during.sa_handler, SIG_IGN);
+    }
+    sigaction(signal, &before, nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(Signals, IgnoredSignal, ::testing::ValuesIn(kTerminationSignals),
+    [](const auto& info) { return std::string("SIG") + sigabbrev_np(info.param); });
 
 } // namespace
 } // namespace tumsvaldis::testing

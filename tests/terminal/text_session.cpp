@@ -76,7 +76,7 @@ int TextSession::Run(const std::string& input, const std::vector<std::string>& a
     for (const std::string& setting : settings) {
         command += " '" + setting + "'";
     }
-    command += std::string(" ") + TUMSVALDIS_TEXT_PROGRAM;
+    command += " " + Quoted(program_);
     for (const std::string& argument : arguments) {
         command += " '" + argument + "'";
     }

@@ -4,6 +4,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace tumsvaldis::testing {
@@ -26,6 +27,9 @@ public:
     int Run(const std::string& input, const std::vector<std::string>& arguments,
         const std::string& locale = "C.UTF-8", const std::vector<std::string>& settings = {});
 
+    // Runs this program from now on instead of the one the build made.
+    void UseProgram(std::filesystem::path program) { program_ = std::move(program); }
+
     const std::vector<std::string>& Output() const { return output_; }
     const std::vector<std::string>& Errors() const { return errors_; }
     const std::filesystem::path& Folder() const { return folder_; }
@@ -35,6 +39,7 @@ public:
     std::vector<std::string> FileNames() const;
 
 private:
+    std::filesystem::path program_ {TUMSVALDIS_TEXT_PROGRAM};
     std::filesystem::path folder_;
     std::vector<std::string> output_;
     std::vector<std::string> errors_;

@@ -445,6 +445,38 @@ private slots:
         QCOMPARE(run->ends, 1);
     }
 
+    // The failed save of the season is told before its outcome, while the finished game is on
+    // screen: nothing that would end the game under the message is under way yet.
+    void aSeasonThatCannotBeSavedIsToldBeforeItsOutcomeAndWaitsForItsAnswer()
+    {
+        run->files.fileWritesFail["vesture.csv"] = SaveResult::ReadOnlyFile;
+        Start(40, 57);
+        State().Diena.Set(150);
+        run->random.Queue({100, 77});
+        MessageSeen outcome;
+        MessageSeen failure;
+        bool toldBeforeTheOutcome = false;
+        bool waitedWithTheGame = false;
+        AnswerNextMessageTitled(
+            QStringLiteral("Saglabāšana neizdevās"), QStringLiteral("Labi"), &failure, [&](QMessageBox* box) {
+                toldBeforeTheOutcome = outcome.title.isEmpty() && Main()->isVisible();
+                const QPointer<QMessageBox> told(box);
+                QTest::qWait(300);
+                waitedWithTheGame = !told.isNull() && told->isVisible() && Main() != nullptr;
+            });
+        AnswerNextMessageTitled(QStringLiteral("Jauns līderis"), QStringLiteral("Labi"), &outcome);
+        Click(Main(), "cmdGo");
+
+        QCOMPARE(failure.title, QStringLiteral("Saglabāšana neizdevās"));
+        QCOMPARE(failure.text,
+            QStringLiteral("Sezonu vēsturi neizdevās saglabāt: fails ir aizsargāts pret rakstīšanu."));
+        QVERIFY(toldBeforeTheOutcome);
+        QVERIFY(waitedWithTheGame);
+        QCOMPARE(outcome.title, QStringLiteral("Jauns līderis"));
+        QTRY_VERIFY(Main() == nullptr);
+        QCOMPARE(LeaderFile(), std::string("<Klicka>\r\n5\r\n"));
+    }
+
     void helpWithoutTheViewerTellsAnErrorAndChangesNothing()
     {
         Start(40, 57);

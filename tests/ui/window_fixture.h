@@ -89,14 +89,16 @@ struct MessageSeen {
 
 // Answers the next modal message box with the button of this caption, first letting the test look
 // at the program while the box is open. Deleting the returned watch stops waiting for the box.
-inline QPointer<QTimer> AnswerNextMessage(
-    const QString& button, MessageSeen* seen,
+// Answers the next message box whose title is `title` (any box where it is empty) with the
+// button of that text, once it shows, noting what it showed and running whileOpen first.
+inline QPointer<QTimer> AnswerNextMessageTitled(
+    const QString& title, const QString& button, MessageSeen* seen,
     const std::function<void(QMessageBox*)>& whileOpen = [](QMessageBox* /*box*/) {})
 {
     auto* poll = new QTimer(qApp);
     QObject::connect(poll, &QTimer::timeout, poll, [=] {
         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (box == nullptr || !box->isVisible()) {
+        if (box == nullptr || !box->isVisible() || (!title.isEmpty() && box->windowTitle() != title)) {
             return;
         }
         poll->stop();
@@ -116,6 +118,13 @@ inline QPointer<QTimer> AnswerNextMessage(
     });
     poll->start(5);
     return poll;
+}
+
+inline QPointer<QTimer> AnswerNextMessage(
+    const QString& button, MessageSeen* seen,
+    const std::function<void(QMessageBox*)>& whileOpen = [](QMessageBox* /*box*/) {})
+{
+    return AnswerNextMessageTitled({}, button, seen, whileOpen);
 }
 
 } // namespace tumsvaldis::ui::testing
