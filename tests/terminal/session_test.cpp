@@ -9,7 +9,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <map>
 #include <memory>
 #include <optional>
@@ -421,6 +423,8 @@ struct LockedOut {
     const char* name;
     std::filesystem::perms folder;
     bool gameRunning;
+    // The player's private folder, where the lock goes, cannot be made: a file has its name.
+    bool noPrivateFolder;
     std::string told;
 };
 
@@ -428,8 +432,19 @@ void PrintTo(const LockedOut& param, std::ostream* out) { *out << param.name; }
 
 class LockedOutTest : public ::testing::TestWithParam<LockedOut> { };
 
-// A folder that its player may enter but not read is kept to one game too, and one where that
-// cannot be made sure of is not played in at all.
+// A runtime folder of the player's own in which a file takes the private folder's name.
+std::string RuntimeFolderWithoutRoom()
+{
+    std::string folder = (std::filesystem::temp_directory_path() / "tumsvaldis-runtime-XXXXXX").string();
+    if (::mkdtemp(folder.data()) == nullptr) {
+        return {};
+    }
+    std::ofstream(std::filesystem::path(folder) / "tumsvaldis") << "not a folder";
+    return folder;
+}
+
+// A folder that its player may enter but not read is kept to one game too, and where that cannot
+// be made sure of no game plays at all.
 TEST_P(LockedOutTest, TheGameTellsWhyAndDoesNotStart)
 {
     const LockedOut& param = GetParam();
@@ -439,7 +454,16 @@ TEST_P(LockedOutTest, TheGameTellsWhyAndDoesNotStart)
     EXPECT_TRUE(HoldsForAnUnprivilegedUser(run.Folder().c_str(), [&run, &param] {
         const auto runningGame
             = param.gameRunning ? std::make_unique<platform::FolderLock>(run.Folder().string()) : nullptr;
-        return run.Run("3\n", {}) == 1 && run.Output().empty() && run.Errors() == Lines {param.told};
+        const std::string runtime = param.noPrivateFolder ? RuntimeFolderWithoutRoom() : "";
+        const std::vector<std::string> settings = param.noPrivateFolder
+            ? std::vector<std::string> {"XDG_RUNTIME_DIR=" + runtime}
+            : std::vector<std::string> {};
+        const bool told = run.Run("3\n", {}, "C.UTF-8", settings) == 1 && run.Output().empty()
+            && run.Errors() == Lines {param.told};
+        if (!runtime.empty()) {
+            std::filesystem::remove_all(runtime);
+        }
+        return told;
     }));
     std::filesystem::permissions(
         run.Folder(), std::filesystem::perms::owner_all, std::filesystem::perm_options::add);
@@ -447,8 +471,10 @@ TEST_P(LockedOutTest, TheGameTellsWhyAndDoesNotStart)
 
 INSTANTIATE_TEST_SUITE_P(Folders, LockedOutTest,
     ::testing::Values(LockedOut {"EnteredAndWrittenOnly", static_cast<std::filesystem::perms>(0311), true,
-                          "Tumsvaldis jau darbojas šajā mapē!"},
-        LockedOut {"EnteredOnly", static_cast<std::filesystem::perms>(0111), false,
+                          false, "Tumsvaldis jau darbojas šajā mapē!"},
+        LockedOut {"EnteredOnly", static_cast<std::filesystem::perms>(0111), true, false,
+            "Tumsvaldis jau darbojas šajā mapē!"},
+        LockedOut {"WithoutAPrivateFolder", std::filesystem::perms::owner_all, false, true,
             "Tumsvaldis nevar sākties šajā mapē: nav iespējams nodrošināt, ka tajā darbojas tikai viena "
             "spēle."}),
     [](const auto& info) { return std::string(info.param.name); });
