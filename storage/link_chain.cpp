@@ -1,9 +1,9 @@
 #include "link_chain.h"
 
 #include <array>
+#include <climits>
 #include <deque>
 #include <fcntl.h>
-#include <limits.h>
 #include <unistd.h>
 #include <utility>
 #include <vector>

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <fcntl.h>
 #include <filesystem>
 #include <functional>
@@ -86,8 +87,8 @@ class StrangerHoldingTheFolder {
 public:
     explicit StrangerHoldingTheFolder(const fs::path& folder)
     {
-        int pipes[2] = {-1, -1};
-        EXPECT_EQ(::pipe(pipes), 0);
+        std::array<int, 2> pipes {-1, -1};
+        EXPECT_EQ(::pipe(pipes.data()), 0);
         child_ = ::fork();
         if (child_ == 0) {
             ::close(pipes[1]);

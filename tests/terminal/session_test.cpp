@@ -18,6 +18,7 @@
 #include <ostream>
 #include <sstream>
 #include <string>
+#include <unistd.h>
 #include <vector>
 
 namespace tumsvaldis::testing {
@@ -417,6 +418,29 @@ TEST(Session, ARecordThatCannotBeSavedIsToldAndTheGameEndsAsAlways)
         run.Output().end());
     EXPECT_EQ(run.Errors(), (Lines {"tumsvaldis: " + told}));
     EXPECT_TRUE(std::filesystem::is_directory(run.Folder() / "Top.dat"));
+}
+
+// In a folder anyone may write, another user's Top.dat has the record's name: the player's change
+// is not saved over it, and the player is told why.
+TEST(Session, AnotherUsersRecordInTheWayIsToldAndKept)
+{
+    if (::geteuid() != 0) {
+        GTEST_SKIP() << "making a file of another user needs the superuser";
+    }
+    TextSession run;
+    run.PutCatalogue();
+    std::filesystem::permissions(run.Folder(), std::filesystem::perms::all);
+    run.Put("Top.dat", "Svešais\r\n999\r\n");
+    constexpr uid_t kStranger = 65534;
+    ASSERT_EQ(::chown((run.Folder() / "Top.dat").c_str(), kStranger, kStranger), 0);
+
+    EXPECT_EQ(run.Run("k\nj\n\n", {"--seed", "1"}), 0);
+
+    const std::string told = "Rekordu neizdevās saglabāt: faila vietā ir cita lietotāja fails.";
+    EXPECT_NE(std::find(run.Output().begin(), run.Output().end(), "Saglabāšana neizdevās: " + told),
+        run.Output().end());
+    EXPECT_EQ(run.Errors(), (Lines {"tumsvaldis: " + told}));
+    EXPECT_EQ(run.File("Top.dat"), EncodeCp1257("Svešais\r\n999\r\n"));
 }
 
 struct LockedOut {
