@@ -1,5 +1,6 @@
 #include "platform/folder_lock.h"
 
+#include "platform/private_folder.h"
 #include "texts/catalogue.h"
 
 #include <cerrno>
@@ -14,19 +15,17 @@ namespace {
 
 constexpr mode_t kOwnerOnly = 0600;
 
-int OpenFolder(const std::string& folder)
-{
-    return ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-}
-
-// Never through a link, which could point out of the folder, and never a pipe or a device, which
-// could hold the start or answer to being opened. Opened for writing, which a file system that
-// locks through its server asks of an exclusive lock.
+// Never through a link, and never a pipe or a device, which could hold the start or answer to
+// being opened. Opened for writing, which a file system that locks through its server asks of an
+// exclusive lock.
 int OpenLockFile(const std::string& folder)
 {
-    const std::string path = folder + '/' + FolderLock::kLockFileName;
-    const int descriptor
-        = ::open(path.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, kOwnerOnly);
+    const std::optional<std::string> path = FolderLockPath(folder);
+    if (!path || !PrivateFolder()) {
+        return -1;
+    }
+    const int descriptor = ::open(
+        path->c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, kOwnerOnly);
     struct stat status { };
     if (descriptor >= 0 && (::fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode))) {
         ::close(descriptor);
@@ -37,13 +36,18 @@ int OpenLockFile(const std::string& folder)
 
 } // namespace
 
-FolderLock::FolderLock(const std::string& folder)
-    : outcome_(Lock(OpenFolder(folder)))
+std::optional<std::string> FolderLockPath(const std::string& folder)
 {
-    if (outcome_ == Outcome::Unavailable) {
-        outcome_ = Lock(OpenLockFile(folder));
+    const std::optional<std::string> key = FolderKey(folder);
+    if (!key) {
+        return std::nullopt;
     }
+    return PrivateFolderPath(::geteuid()) + '/' + *key + ".lock";
 }
+
+FolderLock::FolderLock(const std::string& folder)
+    : outcome_(Lock(OpenLockFile(folder)))
+{ }
 
 FolderLock::~FolderLock()
 {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 namespace tumsvaldis::platform {
@@ -8,17 +9,15 @@ namespace tumsvaldis::platform {
 // The system releases it with the process however that ends, a killed process included. Programs this one
 // starts do not inherit it.
 //
-// A folder that can be read is locked itself, and nothing is written into it. One that can only be entered,
-// or whose file system does not lock folders, is locked through a file of the game's own in it,
-// kLockFileName, which is left in place.
+// The lock is a file of the player's own in the player's private folder, named after the game folder's
+// device and inode and left in place: no other user can open it, so no other user can hold it, and
+// nothing is written into the game folder.
 class FolderLock final {
 public:
-    static constexpr const char* kLockFileName = ".tumsvaldis.lock";
-
     enum class Outcome {
         Taken,
         HeldElsewhere,
-        // Neither the folder nor a lock file in it can be opened and locked.
+        // The folder cannot be looked at, or its lock file cannot be opened and locked.
         Unavailable,
     };
 
@@ -36,6 +35,9 @@ private:
     int descriptor_ = -1;
     Outcome outcome_ = Outcome::Unavailable;
 };
+
+// Where the lock of the folder is; nothing when the folder cannot be looked at.
+std::optional<std::string> FolderLockPath(const std::string& folder);
 
 // What a start is told when another game holds the folder, in windows and in a terminal alike.
 std::string HeldElsewhereText();

@@ -1,13 +1,12 @@
 #include "platform/front_door.h"
 
-#include <QCryptographicHash>
+#include "platform/private_folder.h"
+
 #include <QEventLoop>
 #include <QFile>
-#include <QFileInfo>
 #include <QSocketNotifier>
 #include <QTimer>
 
-#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <chrono>
@@ -27,7 +26,6 @@ constexpr QByteArrayView kKnock = "front\n";
 constexpr QByteArrayView kAnswer = "here\n";
 // A running game answers as soon as its event loop is free; a modal message box keeps it free.
 constexpr int kAnswerTimeoutMs = 5000;
-constexpr qsizetype kFolderDigestLength = 32;
 constexpr qsizetype kLongestMessage = 64;
 constexpr int kWaitingVisitors = 16;
 
@@ -56,25 +54,27 @@ private:
     int descriptor_;
 };
 
-// An abstract address: a zero byte, then the name, without padding.
+// The address of a socket file; an empty one, which no socket has, when the path does not fit.
 struct Address {
-    explicit Address(const QString& name)
+    explicit Address(const QString& path)
     {
-        const QByteArray bytes = QFile::encodeName(name);
-        const std::size_t size = std::min(static_cast<std::size_t>(bytes.size()), sizeof(unix.sun_path) - 1);
+        const QByteArray bytes = QFile::encodeName(path);
         unix.sun_family = AF_UNIX;
-        std::memcpy(&unix.sun_path[1], bytes.constData(), size);
-        length = static_cast<socklen_t>(offsetof(sockaddr_un, sun_path) + 1 + size);
+        if (!bytes.isEmpty() && static_cast<std::size_t>(bytes.size()) < sizeof(unix.sun_path)) {
+            std::memcpy(&unix.sun_path[0], bytes.constData(), static_cast<std::size_t>(bytes.size()));
+            length = static_cast<socklen_t>(offsetof(sockaddr_un, sun_path) + bytes.size() + 1);
+        }
     }
 
     const sockaddr* Generic() const { return static_cast<const sockaddr*>(static_cast<const void*>(&unix)); }
+    bool Fits() const { return length > 0; }
 
     sockaddr_un unix {};
     socklen_t length = 0;
 };
 
-// An abstract address has no file permissions: anyone on the machine may open or take it, so each
-// side makes sure that the other runs as the same user.
+// The door lies in a folder that only its user may enter, yet a socket tells nothing of who
+// bound or connected it, so each side makes sure that the other runs as the same user.
 bool PeerIsThisUser(int descriptor)
 {
     ucred peer {};
@@ -162,13 +162,11 @@ bool IsShortage(int error)
 
 QString FrontDoorAddress(const QString& folder, uid_t user)
 {
-    const QFileInfo info(folder);
-    const QString path
-        = info.canonicalFilePath().isEmpty() ? info.absoluteFilePath() : info.canonicalFilePath();
-    const QByteArray digest = QCryptographicHash::hash(path.toUtf8(), QCryptographicHash::Sha256).toHex();
-    return QStringLiteral("tumsvaldis-%1-%2")
-        .arg(user)
-        .arg(QString::fromLatin1(digest.left(kFolderDigestLength)));
+    const std::optional<std::string> key = FolderKey(QFile::encodeName(folder).toStdString());
+    if (!key) {
+        return {};
+    }
+    return QFile::decodeName(QByteArray::fromStdString(PrivateFolderPath(user) + '/' + *key + ".door"));
 }
 
 FrontDoor::FrontDoor(const QString& folder, std::function<void()> answer, uid_t user, DoorTimes times)
@@ -177,10 +175,17 @@ FrontDoor::FrontDoor(const QString& folder, std::function<void()> answer, uid_t 
 {
     Socket listener;
     const Address address(FrontDoorAddress(folder, user));
-    if (listener.Descriptor() < 0 || ::bind(listener.Descriptor(), address.Generic(), address.length) != 0
+    if (!PrivateFolder() || !address.Fits() || listener.Descriptor() < 0) {
+        return;
+    }
+    // The game that opens the door holds the folder, so a socket found there is one that a game
+    // which has ended left behind.
+    ::unlink(address.unix.sun_path);
+    if (::bind(listener.Descriptor(), address.Generic(), address.length) != 0
         || ::listen(listener.Descriptor(), kWaitingVisitors) != 0) {
         return;
     }
+    path_ = address.unix.sun_path;
     listener_ = listener.Release();
     arrivals_ = std::make_unique<QSocketNotifier>(listener_, QSocketNotifier::Read);
     connect(arrivals_.get(), &QSocketNotifier::activated, this, &FrontDoor::LetIn);
@@ -192,6 +197,7 @@ FrontDoor::~FrontDoor()
 {
     arrivals_.reset();
     if (listener_ >= 0) {
+        ::unlink(path_.c_str());
         ::close(listener_);
     }
 }
@@ -233,7 +239,8 @@ bool KnockOnFrontDoor(const QString& folder, uid_t user)
 {
     const Socket socket;
     const Address address(FrontDoorAddress(folder, user));
-    if (socket.Descriptor() < 0 || ::connect(socket.Descriptor(), address.Generic(), address.length) != 0
+    if (socket.Descriptor() < 0 || !address.Fits()
+        || ::connect(socket.Descriptor(), address.Generic(), address.length) != 0
         || !PeerIsThisUser(socket.Descriptor())) {
         return false;
     }

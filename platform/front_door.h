@@ -7,6 +7,7 @@
 #include <chrono>
 #include <functional>
 #include <memory>
+#include <string>
 #include <unistd.h>
 
 class QSocketNotifier;
@@ -21,8 +22,8 @@ struct DoorTimes {
 };
 
 // Where a later start of the game in the same folder asks the running game to come to the front.
-// Its address belongs to the user and the folder and lies outside the file system, so that it
-// goes with the process that opened it.
+// Its address belongs to the user and the folder: a socket in the user's private folder, which no
+// other user can take first or reach.
 class FrontDoor final : public QObject {
 public:
     // Visitors let in at once; later ones wait outside until one leaves. Any program of the user
@@ -47,12 +48,13 @@ private:
     std::function<void()> answer_;
     DoorTimes times_;
     int listener_ = -1;
+    std::string path_;
     int visitors_ = 0;
     std::unique_ptr<QSocketNotifier> arrivals_;
     QTimer shut_;
 };
 
-// The abstract socket address of a user's door to a folder.
+// The socket path of a user's door to a folder; empty when the folder cannot be looked at.
 QString FrontDoorAddress(const QString& folder, uid_t user);
 
 // Asks the game running in the folder to come to the front; true once it has answered.

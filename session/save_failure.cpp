@@ -20,6 +20,8 @@ std::string Reason(SaveResult result)
         return Tr("diskā nav vietas");
     case SaveResult::FolderInPlace:
         return Tr("faila vietā ir mape");
+    case SaveResult::AnotherUsersEntry:
+        return Tr("faila vietā ir cita lietotāja fails");
     case SaveResult::Saved:
     case SaveResult::Kept:
     case SaveResult::OtherFailure:

@@ -5,6 +5,7 @@
 
 #include <cerrno>
 #include <fcntl.h>
+#include <unistd.h>
 #include <utility>
 
 namespace tumsvaldis {
@@ -80,6 +81,15 @@ void FlushFolder(SystemCalls& calls, int folder)
     }
 }
 
+// The name leads to no entry of the player's own, yet to one of another user's. Names that lead to no
+// file but to an entry of the player's own (a link that is not followed) are the player's to replace.
+bool TakenByAnother(SystemCalls& calls, const FilePlace& place)
+{
+    struct stat status { };
+    return !place.status && calls.Fstatat(place.folder, place.name.c_str(), &status, AT_SYMLINK_NOFOLLOW) == 0
+        && status.st_uid != ::geteuid();
+}
+
 OpenedFile Unreadable() { return {{FileCondition::Unreadable, {}}, nullptr}; }
 
 } // namespace
@@ -147,6 +157,9 @@ SaveResult DirectoryStore::Replace(
     }
     if (IsReadOnly(place)) {
         return SaveResult::ReadOnlyFile;
+    }
+    if (TakenByAnother(calls_, place)) {
+        return SaveResult::AnotherUsersEntry;
     }
     TemporaryFile temporary(calls_, place.folder, place.name);
     if (IsRegular(place)) {

@@ -49,6 +49,8 @@ enum class SaveResult {
     ReadOnlyDisk,
     DiskFull,
     FolderInPlace,
+    // Another user's entry has the name, and the game never replaces another user's entry.
+    AnotherUsersEntry,
     OtherFailure,
 };
 

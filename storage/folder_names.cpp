@@ -1,12 +1,12 @@
 #include "folder_names.h"
 
 #include "common/plain_text.h"
+#include "link_chain.h"
 
 #include <algorithm>
 #include <cctype>
 #include <ctime>
 #include <fcntl.h>
-#include <system_error>
 #include <unistd.h>
 #include <utility>
 
@@ -92,9 +92,6 @@ FilePlace FolderNames::Locate(const std::string& name)
     if (!S_ISLNK(entry->status.st_mode)) {
         return {descriptor_, entry->name, {}, entry->status};
     }
-    if (entry->status.st_uid != ::geteuid() || !LinksCannotBeSwapped()) {
-        return {descriptor_, entry->name, {}, std::nullopt};
-    }
     return Follow(entry->name);
 }
 
@@ -158,35 +155,14 @@ std::optional<std::string> FolderNames::WrittenSpelling(const std::string& name)
     return written == writtenFiles_.end() ? std::nullopt : std::optional(*written);
 }
 
-// No one but the player, and the superuser, can replace a link of the player's in the folder.
-bool FolderNames::LinksCannotBeSwapped() const
-{
-    struct stat folder { };
-    if (::fstat(descriptor_, &folder) != 0) {
-        return false;
-    }
-    const bool ownedSafely = folder.st_uid == ::geteuid() || folder.st_uid == 0;
-    const bool othersMayWrite = (folder.st_mode & (S_IWGRP | S_IWOTH)) != 0;
-    return ownedSafely && (!othersMayWrite || (folder.st_mode & S_ISVTX) != 0);
-}
-
 FilePlace FolderNames::Follow(const std::string& link) const
 {
-    std::error_code error;
-    const fs::path target = fs::canonical(path_ / link, error);
-    if (error) {
+    std::optional<ChainEnd> end = FollowLinkChain(calls_, descriptor_, link);
+    if (!end || !S_ISREG(end->status.st_mode) || end->status.st_uid != ::geteuid()) {
         return {descriptor_, link, {}, std::nullopt};
     }
-    Descriptor folder(
-        calls_, calls_.Openat(AT_FDCWD, target.parent_path().c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC, 0));
-    struct stat status { };
-    const std::string name = target.filename().string();
-    if (folder.Get() < 0 || calls_.Fstatat(folder.Get(), name.c_str(), &status, AT_SYMLINK_NOFOLLOW) != 0
-        || !S_ISREG(status.st_mode) || status.st_uid != ::geteuid()) {
-        return {descriptor_, link, {}, std::nullopt};
-    }
-    const int descriptor = folder.Get();
-    return {descriptor, name, std::move(folder), status};
+    const int folder = end->folder.Get();
+    return {folder, std::move(end->name), std::move(end->folder), end->status};
 }
 
 } // namespace tumsvaldis

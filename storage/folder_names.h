@@ -33,10 +33,11 @@ struct FilePlace {
 // Owners: under the names of the files the game writes, only the player's own entries count;
 // another user's file or link is no file. A file the game only reads may belong to anyone.
 //
-// Links: a link is followed only when it is the player's own, in a folder no one else can change
-// it in (one that the player or the superuser owns and no one else may write, or a sticky one),
-// and only to a regular file of the player's own. Any other link is no file, and a write replaces
-// the link itself.
+// Links: a link is followed only to a regular file of the player's own, and only when every link of
+// the chain that leads there, the folders' links on the way included, is the player's own (or the
+// superuser's) in a folder no one else can change it in (one that the player or the superuser owns
+// and no one else may write, or a sticky one). Any other link is no file, and a write replaces the
+// link itself.
 class FolderNames {
 public:
     FolderNames(SystemCalls& calls, std::filesystem::path path, std::vector<std::string> writtenFiles);
@@ -66,7 +67,6 @@ private:
     std::optional<Entry> Stat(const std::string& spelling, bool ownOnly) const;
     // The spelling the game writes the name in, when it is the name of a file the game writes.
     std::optional<std::string> WrittenSpelling(const std::string& name) const;
-    bool LinksCannotBeSwapped() const;
     FilePlace Follow(const std::string& link) const;
 
     SystemCalls& calls_;

@@ -102,6 +102,113 @@ INSTANTIATE_TEST_SUITE_P(Folders, LinkRule,
         LinkRuleCase {"StrangersLinkInAPrivateFolder", 0700, true, false}),
     [](const auto& info) { return info.param.label; });
 
+// The player's link leads on through a shared sticky folder, where the next link may be a
+// stranger's, to the player's precious file: every link of the chain must pass the rule.
+struct ChainCase {
+    std::string label;
+    std::string file;
+    bool strangersLink;
+    // The stranger's link leads to the folder that holds the precious file, not to the file.
+    bool throughAFolder;
+};
+
+void PrintTo(const ChainCase& testCase, std::ostream* out) { *out << testCase.label; }
+
+class LinkChain : public StrangersFiles, public ::testing::WithParamInterface<ChainCase> {
+protected:
+    fs::path Shared() const { return folder_ / "shared"; }
+
+    // Links the game's file to the precious one through a link in the shared folder.
+    void MakeChain() const
+    {
+        fs::create_directory(Shared());
+        ASSERT_EQ(::chmod(Shared().c_str(), 01777), 0);
+        const bool throughAFolder = GetParam().throughAFolder;
+        const fs::path hop = Shared() / (throughAFolder ? "dir" : "tv-history");
+        fs::create_symlink(throughAFolder ? Precious().parent_path() : Precious(), hop);
+        if (GetParam().strangersLink) {
+            ASSERT_EQ(::lchown(hop.c_str(), kStranger, kStranger), 0);
+        }
+        fs::create_symlink(throughAFolder ? hop / Precious().filename() : hop, Game() / GetParam().file);
+    }
+};
+
+TEST_P(LinkChain, IsFollowedOnlyWhenEveryLinkPasses)
+{
+    MakeChain();
+    DirectoryStore store(Game(), WrittenDataFiles());
+    const std::string written = "Jaunais\r\n9\r\n";
+
+    OpenedFile read = store.OpenForReading(GetParam().file);
+    const FileCondition condition = read.seen.condition;
+    const std::string readBytes = Content(std::move(read));
+    EXPECT_EQ(store.Replace(GetParam().file, written, std::nullopt), SaveResult::Saved);
+
+    if (GetParam().strangersLink) {
+        EXPECT_EQ(condition, FileCondition::Missing);
+        EXPECT_EQ(ReadRaw("home/precious.txt"), kPrecious);
+        EXPECT_FALSE(fs::is_symlink(Game() / GetParam().file));
+        EXPECT_EQ(ReadRaw("game/" + GetParam().file), written);
+    } else {
+        EXPECT_EQ(readBytes, kPrecious);
+        EXPECT_EQ(ReadRaw("home/precious.txt"), written);
+        EXPECT_TRUE(fs::is_symlink(Game() / GetParam().file));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Chains, LinkChain,
+    ::testing::Values(ChainCase {"StrangersLinkBeforeTheRecord", "Top.dat", true, false},
+        ChainCase {"StrangersLinkBeforeTheProfile", "User.dat", true, false},
+        ChainCase {"StrangersLinkBeforeTheHistory", "Vesture.csv", true, false},
+        ChainCase {"StrangersFolderLinkBeforeTheRecord", "Top.dat", true, true},
+        ChainCase {"StrangersFolderLinkBeforeTheHistory", "Vesture.csv", true, true},
+        ChainCase {"PlayersOwnLinksToTheHistory", "Vesture.csv", false, false},
+        ChainCase {"PlayersOwnFolderLinkToTheProfile", "User.dat", false, true}),
+    [](const auto& info) { return info.param.label; });
+
+// Where a stranger's entry has the very name the player's file would take, as in a folder anyone
+// may write that is not sticky, the save fails and says why, and the stranger's entry stays.
+struct StrangersEntryCase {
+    std::string label;
+    std::string file;
+    mode_t folderMode;
+    bool link;
+};
+
+void PrintTo(const StrangersEntryCase& testCase, std::ostream* out) { *out << testCase.label; }
+
+class StrangersEntry : public StrangersFiles, public ::testing::WithParamInterface<StrangersEntryCase> { };
+
+TEST_P(StrangersEntry, IsNeverReplaced)
+{
+    const std::string file = GetParam().file;
+    if (GetParam().link) {
+        StrangerLink(Precious(), file);
+    } else {
+        StrangerFile(file, "Svešais\r\n999\r\n");
+    }
+    ASSERT_EQ(::chmod(Game().c_str(), GetParam().folderMode), 0);
+    DirectoryStore store(Game(), WrittenDataFiles());
+
+    EXPECT_EQ(store.OpenForReading(file).seen.condition, FileCondition::Missing);
+    EXPECT_EQ(store.Replace(file, "Jaunais\r\n9\r\n", std::nullopt), SaveResult::AnotherUsersEntry);
+
+    struct stat status { };
+    ASSERT_EQ(::lstat((Game() / file).c_str(), &status), 0);
+    EXPECT_EQ(status.st_uid, kStranger);
+    EXPECT_EQ(GetParam().link ? ReadRaw("home/precious.txt") : ReadRaw("game/" + file),
+        GetParam().link ? kPrecious : "Svešais\r\n999\r\n");
+    EXPECT_EQ(std::distance(fs::directory_iterator(Game()), fs::directory_iterator()), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Folders, StrangersEntry,
+    ::testing::Values(StrangersEntryCase {"RecordInAFolderAnyoneMayWrite", "Top.dat", 0777, false},
+        StrangersEntryCase {"ProfileInAFolderAnyoneMayWrite", "User.dat", 0777, false},
+        StrangersEntryCase {"HistoryInAFolderAnyoneMayWrite", "Vesture.csv", 0777, false},
+        StrangersEntryCase {"HistoryLinkInAFolderAnyoneMayWrite", "Vesture.csv", 0777, true},
+        StrangersEntryCase {"RecordInAStickyFolder", "Top.dat", 01777, false}),
+    [](const auto& info) { return info.param.label; });
+
 // A stranger's TOP.DAT sorts before the player's Top.dat, and does not hide it.
 TEST_F(StrangersFiles, AStrangersSpellingDoesNotHideThePlayersRecord)
 {

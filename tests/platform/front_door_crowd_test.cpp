@@ -46,10 +46,10 @@ constexpr int kOwnFiles = 4;
 constexpr DoorTimes kPatient {1h, 1h};
 constexpr DoorTimes kBrief {20ms, 20ms};
 
-// The door's abstract address as the system gives it: a zero byte, then the name.
+// The path of the door's socket, with the zero byte that ends it.
 QByteArray SocketName(const QString& folder)
 {
-    return '\0' + QFile::encodeName(FrontDoorAddress(folder, ::getuid()));
+    return QFile::encodeName(FrontDoorAddress(folder, ::getuid())) + '\0';
 }
 
 // One connection to the door, or none when its queue is full. It sends nothing unless told to.

@@ -1,6 +1,7 @@
 // Another user at the front door that a given user has to a game folder: drops to the user
 // "nobody", then either knocks there (exit 0 when answered, 1 when not) or takes the door's address
-// first and answers every knock, saying "open" once it listens, until killed.
+// first, both as a socket file and as an abstract socket name, and answers every knock until
+// killed; it says "open" once it listens on either, else "closed".
 //
 // Usage: front_door_stranger knock|serve <folder> <user id>
 #include "platform/front_door.h"
@@ -37,14 +38,19 @@ int main(int argc, char* argv[])
     if (std::strcmp(argv[1], "knock") == 0) {
         return tumsvaldis::platform::KnockOnFrontDoor(folder, user) ? 0 : 1;
     }
-    QLocalServer squatter;
-    squatter.setSocketOptions(QLocalServer::AbstractNamespaceOption);
-    QObject::connect(&squatter, &QLocalServer::newConnection, &squatter, [&squatter] {
-        while (QLocalSocket* visitor = squatter.nextPendingConnection()) {
-            visitor->write("here\n");
-        }
-    });
-    std::puts(squatter.listen(tumsvaldis::platform::FrontDoorAddress(folder, user)) ? "open" : "closed");
+    QLocalServer asFile;
+    QLocalServer asName;
+    asName.setSocketOptions(QLocalServer::AbstractNamespaceOption);
+    bool listens = false;
+    for (QLocalServer* squatter : {&asFile, &asName}) {
+        QObject::connect(squatter, &QLocalServer::newConnection, squatter, [squatter] {
+            while (QLocalSocket* visitor = squatter->nextPendingConnection()) {
+                visitor->write("here\n");
+            }
+        });
+        listens = squatter->listen(tumsvaldis::platform::FrontDoorAddress(folder, user)) || listens;
+    }
+    std::puts(listens ? "open" : "closed");
     std::fflush(stdout);
     return QCoreApplication::exec();
 }

@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -161,6 +162,46 @@ private slots:
         QVERIFY(!KnockOnFrontDoor(shared.path()));
         serving.kill();
         serving.waitForFinished();
+    }
+
+    // A stranger who comes first, before the player's game opens its door, takes nothing from it.
+    void aStrangerCannotTakeTheDoorFirst()
+    {
+        if (::geteuid() != 0) {
+            QSKIP("only root can play another user");
+        }
+        QTemporaryDir shared;
+        QFile::setPermissions(shared.path(),
+            QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadOther | QFile::ExeOther);
+        QProcess serving;
+        serving.start(QStringLiteral(TUMSVALDIS_STRANGER),
+            {QStringLiteral("serve"), shared.path(), QString::number(::getuid())});
+        QVERIFY(serving.waitForReadyRead());
+        int knocks = 0;
+        {
+            const FrontDoor door(shared.path(), [&knocks] { ++knocks; });
+            QVERIFY(door.IsOpen());
+            QVERIFY(KnockOnFrontDoor(shared.path()));
+            QCOMPARE(knocks, 1);
+        }
+        QVERIFY(!QFile::exists(FrontDoorAddress(shared.path(), ::getuid())));
+        serving.kill();
+        serving.waitForFinished();
+    }
+
+    // The door is a socket where only its user may go.
+    void theDoorLiesInAFolderOfTheUsersAlone()
+    {
+        const FrontDoor door(folder.path(), [] {});
+        QVERIFY(door.IsOpen());
+        const QFileInfo socket(FrontDoorAddress(folder.path(), ::getuid()));
+        QVERIFY(socket.exists());
+        const QFileInfo place(socket.absolutePath());
+        QCOMPARE(place.ownerId(), ::geteuid());
+        QCOMPARE(place.permissions()
+                & ~(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadUser
+                    | QFile::WriteUser | QFile::ExeUser),
+            QFile::Permissions());
     }
 };
 

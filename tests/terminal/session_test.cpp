@@ -10,13 +10,16 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <map>
 #include <memory>
 #include <optional>
 #include <ostream>
 #include <sstream>
 #include <string>
+#include <unistd.h>
 #include <vector>
 
 namespace tumsvaldis::testing {
@@ -418,10 +421,35 @@ TEST(Session, ARecordThatCannotBeSavedIsToldAndTheGameEndsAsAlways)
     EXPECT_TRUE(std::filesystem::is_directory(run.Folder() / "Top.dat"));
 }
 
+// In a folder anyone may write, another user's Top.dat has the record's name: the player's change
+// is not saved over it, and the player is told why.
+TEST(Session, AnotherUsersRecordInTheWayIsToldAndKept)
+{
+    if (::geteuid() != 0) {
+        GTEST_SKIP() << "making a file of another user needs the superuser";
+    }
+    TextSession run;
+    run.PutCatalogue();
+    std::filesystem::permissions(run.Folder(), std::filesystem::perms::all);
+    run.Put("Top.dat", "Svešais\r\n999\r\n");
+    constexpr uid_t kStranger = 65534;
+    ASSERT_EQ(::chown((run.Folder() / "Top.dat").c_str(), kStranger, kStranger), 0);
+
+    EXPECT_EQ(run.Run("k\nj\n\n", {"--seed", "1"}), 0);
+
+    const std::string told = "Rekordu neizdevās saglabāt: faila vietā ir cita lietotāja fails.";
+    EXPECT_NE(std::find(run.Output().begin(), run.Output().end(), "Saglabāšana neizdevās: " + told),
+        run.Output().end());
+    EXPECT_EQ(run.Errors(), (Lines {"tumsvaldis: " + told}));
+    EXPECT_EQ(run.File("Top.dat"), EncodeCp1257("Svešais\r\n999\r\n"));
+}
+
 struct LockedOut {
     const char* name;
     std::filesystem::perms folder;
     bool gameRunning;
+    // The player's private folder, where the lock goes, cannot be made: a file has its name.
+    bool noPrivateFolder;
     std::string told;
 };
 
@@ -429,8 +457,19 @@ void PrintTo(const LockedOut& param, std::ostream* out) { *out << param.name; }
 
 class LockedOutTest : public ::testing::TestWithParam<LockedOut> { };
 
-// A folder that its player may enter but not read is kept to one game too, and one where that
-// cannot be made sure of is not played in at all.
+// A runtime folder of the player's own in which a file takes the private folder's name.
+std::string RuntimeFolderWithoutRoom()
+{
+    std::string folder = (std::filesystem::temp_directory_path() / "tumsvaldis-runtime-XXXXXX").string();
+    if (::mkdtemp(folder.data()) == nullptr) {
+        return {};
+    }
+    std::ofstream(std::filesystem::path(folder) / "tumsvaldis") << "not a folder";
+    return folder;
+}
+
+// A folder that its player may enter but not read is kept to one game too, and where that cannot
+// be made sure of no game plays at all.
 TEST_P(LockedOutTest, TheGameTellsWhyAndDoesNotStart)
 {
     const LockedOut& param = GetParam();
@@ -442,7 +481,16 @@ TEST_P(LockedOutTest, TheGameTellsWhyAndDoesNotStart)
     EXPECT_TRUE(HoldsForAnUnprivilegedUser(run.Folder().c_str(), [&run, &param] {
         const auto runningGame
             = param.gameRunning ? std::make_unique<platform::FolderLock>(run.Folder().string()) : nullptr;
-        return run.Run("3\n", {}) == 1 && run.Output().empty() && run.Errors() == Lines {param.told};
+        const std::string runtime = param.noPrivateFolder ? RuntimeFolderWithoutRoom() : "";
+        const std::vector<std::string> settings = param.noPrivateFolder
+            ? std::vector<std::string> {"XDG_RUNTIME_DIR=" + runtime}
+            : std::vector<std::string> {};
+        const bool told = run.Run("3\n", {}, "C.UTF-8", settings) == 1 && run.Output().empty()
+            && run.Errors() == Lines {param.told};
+        if (!runtime.empty()) {
+            std::filesystem::remove_all(runtime);
+        }
+        return told;
     }));
     std::filesystem::permissions(
         run.Folder(), std::filesystem::perms::owner_all, std::filesystem::perm_options::add);
@@ -450,8 +498,10 @@ TEST_P(LockedOutTest, TheGameTellsWhyAndDoesNotStart)
 
 INSTANTIATE_TEST_SUITE_P(Folders, LockedOutTest,
     ::testing::Values(LockedOut {"EnteredAndWrittenOnly", static_cast<std::filesystem::perms>(0311), true,
-                          "Tumsvaldis jau darbojas šajā mapē!"},
-        LockedOut {"EnteredOnly", static_cast<std::filesystem::perms>(0111), false,
+                          false, "Tumsvaldis jau darbojas šajā mapē!"},
+        LockedOut {"EnteredOnly", static_cast<std::filesystem::perms>(0111), true, false,
+            "Tumsvaldis jau darbojas šajā mapē!"},
+        LockedOut {"WithoutAPrivateFolder", std::filesystem::perms::owner_all, false, true,
             "Tumsvaldis nevar sākties šajā mapē: nav iespējams nodrošināt, ka tajā darbojas tikai viena "
             "spēle."}),
     [](const auto& info) { return std::string(info.param.name); });
