@@ -14,7 +14,8 @@ namespace tumsvaldis::testing {
 
 // Files held in memory, named in lower case as a case-blind folder would match them. Each write
 // gives its file a new version. Names in `unreadable` are there but cannot be read; with
-// writesFail set every write fails with that result. Each write is noted in the log when given one.
+// writesFail set every write and append fails with that result. Each write and append is noted in
+// the log, as a write, when given one.
 class MemoryStore final : public FileStore {
 public:
     std::map<std::string, std::string> files;
@@ -55,6 +56,23 @@ public:
         return SaveResult::Saved;
     }
 
+    SaveResult Append(const std::string& name, const std::string& bytes, const FileSeen& seen) override
+    {
+        if (writesFail) {
+            return *writesFail;
+        }
+        if (seen.condition != FileCondition::Readable || seen != Seen(Key(name))) {
+            return SaveResult::Kept;
+        }
+        std::string& file = files[Key(name)];
+        file += file.empty() || file.back() == '\n' || file.back() == '\r' ? bytes : "\r\n" + bytes;
+        ++versions_[Key(name)];
+        if (log != nullptr) {
+            log->push_back("write " + name);
+        }
+        return SaveResult::Saved;
+    }
+
     // Another program's write of the file, which this store's readers have not seen.
     void ChangeBehindTheGame(const std::string& name, const std::string& bytes)
     {
@@ -82,6 +100,7 @@ private:
         const auto version = versions_.find(key);
         FileVersion stamp;
         stamp.inode = version == versions_.end() ? 0 : static_cast<std::uint64_t>(version->second);
+        stamp.size = static_cast<std::int64_t>(files.at(key).size());
         return {FileCondition::Readable, stamp};
     }
 
