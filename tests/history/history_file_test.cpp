@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cerrno>
 #include <filesystem>
 #include <map>
 #include <stdexcept>
@@ -300,6 +302,45 @@ TEST_F(HistoryFileOnDisk, WritesAFilePastItsBoundAnewWithTheLatestSeasons)
     seasons.erase(seasons.begin(), seasons.end() - static_cast<std::ptrdiff_t>(kKeptSeasons) + 1);
     seasons.push_back(SeasonLine(SampleSeason(-1)));
     EXPECT_EQ(ReadRaw(kHistoryFileName), FileOf(seasons));
+}
+
+// The real system calls, but the disk is full after the first few bytes written.
+class FullDiskCalls final : public SystemCalls {
+public:
+    ssize_t Write(int descriptor, const void* bytes, std::size_t size) override
+    {
+        constexpr std::size_t kRoom = 3;
+        if (written_ >= kRoom) {
+            errno = ENOSPC;
+            return -1;
+        }
+        const ssize_t result = SystemCalls::Write(descriptor, bytes, std::min(size, kRoom - written_));
+        written_ += result > 0 ? static_cast<std::size_t>(result) : 0;
+        return result;
+    }
+
+private:
+    std::size_t written_ = 0;
+};
+
+TEST_F(HistoryFileOnDisk, AFullDiskLeavesTheFileAsItWas)
+{
+    const std::string bytes = FileOf({SeasonLine(SampleSeason(1))});
+    WriteRaw(kHistoryFileName, bytes);
+    FullDiskCalls calls;
+    DirectoryStore files(folder_, WrittenDataFiles(), calls);
+    EXPECT_EQ(AppendSeason(files, SampleSeason(2)), SaveResult::DiskFull);
+    EXPECT_EQ(ReadRaw(kHistoryFileName), bytes);
+}
+
+TEST_F(HistoryFileOnDisk, AReadOnlyFileStaysAsItWas)
+{
+    const std::string bytes = FileOf({SeasonLine(SampleSeason(1))});
+    WriteRaw(kHistoryFileName, bytes);
+    std::filesystem::permissions(folder_ / kHistoryFileName, std::filesystem::perms::owner_read);
+    DirectoryStore files(folder_, WrittenDataFiles());
+    EXPECT_EQ(AppendSeason(files, SampleSeason(2)), SaveResult::ReadOnlyFile);
+    EXPECT_EQ(ReadRaw(kHistoryFileName), bytes);
 }
 
 } // namespace
