@@ -2,9 +2,12 @@
 // season played without windows, the last against the bare file reads that its level changes
 // must make. Run: build/bench/career_bench
 #include "game/career.h"
+#include "game/career_rules.h"
 #include "game/clock_random.h"
 #include "game/data_files.h"
 #include "game/seeded_random.h"
+#include "history/history_file.h"
+#include "history/season_line.h"
 #include "storage/directory_store.h"
 #include "tests/support/career_position.h"
 #include "tests/support/fake_shell.h"
@@ -192,6 +195,49 @@ void BM_SeasonInAFolderOf(benchmark::State& state)
 }
 BENCHMARK(BM_SeasonInAFolderOf)->Arg(0)->Arg(100'000)->Unit(benchmark::kMicrosecond);
 
+// A finished season of 150 days, as the history keeps it.
+SeasonRecord FinishedSeason(int rating)
+{
+    SeasonRecord season;
+    season.endedAt = 1'797'451'598;
+    season.nickname = "Žurka";
+    season.rating = rating;
+    season.finalRank = 3;
+    season.highestRank = 3;
+    season.timeline.assign(kSeasonDays, DayMark {rating, 1234, 3, 0});
+    return season;
+}
+
+// A season's save to a history that holds as many seasons as asked, in a folder opened once: its
+// cost must not grow with the history. The history is put back as it was every 100 saves, out of
+// the timing, so that it stays near its length and short of the size at which a save writes it anew
+// (which one save in some 600 pays, and which this leaves out).
+void BM_SeasonSaveWithAHistoryOf(benchmark::State& state)
+{
+    const CrowdedFolder folder(0);
+    DirectoryStore files(folder.Path(), WrittenDataFiles());
+    const SeasonRecord season = FinishedSeason(77);
+    const auto fill = [&] {
+        std::ofstream history(folder.Path() / kHistoryFileName, std::ios::binary | std::ios::trunc);
+        history << "\xEF\xBB\xBF" << SeasonHeaderLine() << "\r\n";
+        for (std::int64_t saved = 0; saved < state.range(0); ++saved) {
+            history << SeasonLine(season) << "\r\n";
+        }
+    };
+    fill();
+    constexpr int kSavesBetweenFills = 100;
+    int saves = 0;
+    for (auto _ : state) {
+        if (++saves % kSavesBetweenFills == 0) {
+            state.PauseTiming();
+            fill();
+            state.ResumeTiming();
+        }
+        benchmark::DoNotOptimize(AppendSeason(files, season));
+    }
+}
+BENCHMARK(BM_SeasonSaveWithAHistoryOf)->Arg(0)->Arg(1000)->Unit(benchmark::kMicrosecond);
+
 // The console report, followed by each seeded season's processor time as a multiple of its bare reads'.
 class SeasonRatioReporter final : public benchmark::ConsoleReporter {
 public:
@@ -214,6 +260,11 @@ public:
                 std::cout << "Season " << seed << " / its bare file reads: " << seasonTime / reads->second
                           << "x\n";
             }
+        }
+        const auto& saves = times_["BM_SeasonSaveWithAHistoryOf"];
+        if (saves.contains("0") && saves.contains("1000")) {
+            std::cout << "A season's save with 1000 seasons / with none: " << saves.at("1000") / saves.at("0")
+                      << "x\n";
         }
         const auto& crowded = times_["BM_SeasonInAFolderOf"];
         if (crowded.contains("0") && crowded.contains("100000")) {

@@ -1,5 +1,7 @@
 #include "leader_record.h"
 
+#include "career_rules.h"
+
 #include <utility>
 
 namespace tumsvaldis {
@@ -20,6 +22,14 @@ LeaderFile ReadLeaderFile(FileStore& files)
         return {std::nullopt, file.seen};
     }
     return {LeaderRecord {std::move(*boss), std::move(*punkti)}, file.seen};
+}
+
+std::optional<std::string> HeldPoints(const LeaderRecord& record)
+{
+    if (record.boss == NoLeader()) {
+        return std::nullopt;
+    }
+    return record.punkti;
 }
 
 SaveResult WriteLeaderFile(

@@ -28,6 +28,9 @@ struct LeaderFile {
 
 LeaderFile ReadLeaderFile(FileStore& files);
 
+// The record's points; nothing while no one holds the record, whose points mean nothing.
+std::optional<std::string> HeldPoints(const LeaderRecord& record);
+
 // Writes the record; given what was seen of the file, only while it is still as seen. On failure
 // the earlier file stays.
 SaveResult WriteLeaderFile(FileStore& files, const LeaderRecord& record,

@@ -56,17 +56,26 @@ std::string TimelineSummary(const SeasonRecord& season)
         overview.rankChanges, season.money);
 }
 
-std::string PointsSummary(const std::vector<SeasonRecord>& seasons, std::string_view leaderPoints)
+std::string PointsSummary(
+    const std::vector<SeasonRecord>& seasons, std::optional<std::string_view> leaderPoints)
 {
     if (seasons.empty()) {
-        return Format(Tr("Pabeigtu sezonu vēl nav. Līdera rekords: {0}."), leaderPoints);
+        return leaderPoints ? Format(Tr("Pabeigtu sezonu vēl nav. Līdera rekords: {0}."), *leaderPoints)
+                            : Tr("Pabeigtu sezonu vēl nav. Līdera rekorda nav.");
     }
     const PointsOverview overview = OverviewOf(seasons);
+    if (!leaderPoints) {
+        // TRANSLATORS: the chart of all seasons' points told in words while no one holds the leader
+        // record: {0} the seasons, {1} the best points, {2} their average, {3} those of the latest season.
+        return Format(Tr("Sezonas: {0}; labākie punkti {1}, vidēji {2}, pēdējā sezonā {3}. "
+                         "Līdera rekorda nav."),
+            overview.seasons, overview.best, overview.average, overview.last);
+    }
     // TRANSLATORS: the chart of all seasons' points told in words: {0} the seasons, {1} the best
     // points, {2} their average, {3} those of the latest season, {4} the leader record's points.
     return Format(Tr("Sezonas: {0}; labākie punkti {1}, vidēji {2}, pēdējā sezonā {3}. "
                      "Līdera rekords: {4}."),
-        overview.seasons, overview.best, overview.average, overview.last, leaderPoints);
+        overview.seasons, overview.best, overview.average, overview.last, *leaderPoints);
 }
 
 } // namespace tumsvaldis

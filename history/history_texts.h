@@ -39,7 +39,8 @@ PointsOverview OverviewOf(const std::vector<SeasonRecord>& seasons);
 std::string TimelineSummary(const SeasonRecord& season);
 
 // One or two sentences on the points of all seasons (given oldest first) beside the leader record's
-// points (its text, as the leader file holds it).
-std::string PointsSummary(const std::vector<SeasonRecord>& seasons, std::string_view leaderPoints);
+// points (its text, as the leader file holds it), or that there is no record.
+std::string PointsSummary(
+    const std::vector<SeasonRecord>& seasons, std::optional<std::string_view> leaderPoints);
 
 } // namespace tumsvaldis

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -38,6 +39,8 @@ struct SeasonRecord {
     bool newLeader = false;
     // Entry 0 is the end of day 1.
     std::vector<DayMark> timeline;
+    // The values of the columns the game does not know, by the columns' names, as the file held them.
+    std::map<std::string, std::string> otherColumns;
 
     bool operator==(const SeasonRecord&) const = default;
 };

@@ -1,5 +1,6 @@
 #include "directory_store.h"
 
+#include "descriptor.h"
 #include "descriptor_stream.h"
 #include "temporary_file.h"
 
@@ -90,6 +91,24 @@ bool TakenByAnother(SystemCalls& calls, const FilePlace& place)
         && status.st_uid != ::geteuid();
 }
 
+bool IsFolder(const FilePlace& place) { return place.status && S_ISDIR(place.status->st_mode); }
+
+// Adds the bytes at the end of the open file of `size` bytes, on a line of their own.
+SaveResult AppendOnALine(SystemCalls& calls, int file, off_t size, const std::string& bytes)
+{
+    char last = '\n';
+    if (size > 0 && calls.Pread(file, &last, 1, size - 1) != 1) {
+        return FailureOf(errno);
+    }
+    const bool lineEnded = last == '\n' || last == '\r';
+    if (!WriteAll(calls, file, lineEnded ? bytes : "\r\n" + bytes) || !SyncToDisk(calls, file)) {
+        const int error = errno;
+        calls.Ftruncate(file, size);
+        return FailureOf(error);
+    }
+    return SaveResult::Saved;
+}
+
 OpenedFile Unreadable() { return {{FileCondition::Unreadable, {}}, nullptr}; }
 
 } // namespace
@@ -170,6 +189,34 @@ SaveResult DirectoryStore::Replace(
     }
     FlushFolder(calls_, place.folder);
     return SaveResult::Saved;
+}
+
+SaveResult DirectoryStore::Append(const std::string& name, const std::string& bytes, const FileSeen& seen)
+{
+    const FilePlace place = names_.Locate(name);
+    if (IsFolder(place)) {
+        return SaveResult::FolderInPlace;
+    }
+    if (IsReadOnly(place)) {
+        return SaveResult::ReadOnlyFile;
+    }
+    if (seen.condition != FileCondition::Readable || !StillAsSeen(place, seen)) {
+        return SaveResult::Kept;
+    }
+    const Descriptor file(calls_,
+        calls_.Openat(
+            place.folder, place.name.c_str(), O_RDWR | O_APPEND | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0));
+    if (file.Get() < 0) {
+        return FailureOf(errno);
+    }
+    struct stat status { };
+    if (calls_.Fstat(file.Get(), &status) != 0) {
+        return FailureOf(errno);
+    }
+    if (!S_ISREG(status.st_mode) || !SameFile(status, *place.status) || VersionOf(status) != seen.version) {
+        return SaveResult::Kept;
+    }
+    return AppendOnALine(calls_, file.Get(), status.st_size, bytes);
 }
 
 } // namespace tumsvaldis

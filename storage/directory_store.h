@@ -15,7 +15,8 @@ namespace tumsvaldis {
 //
 // Writes go to a new file beside the old one, flushed to disk and renamed over it, so a failed
 // write leaves the old file whole; the new file keeps the old one's permission bits (read, write
-// and execute only). A file without the player's write permission is not replaced.
+// and execute only). A file without the player's write permission is not replaced. An append
+// writes at the file's end in place and is flushed; a failed one is cut off again.
 class DirectoryStore final : public FileStore {
 public:
     // `writtenFiles` names the files the game writes. At start, the store removes the temporary
@@ -27,6 +28,7 @@ public:
     OpenedFile OpenForReading(const std::string& name) override;
     SaveResult Replace(const std::string& name, const std::string& bytes,
         const std::optional<FileSeen>& unlessChangedSince) override;
+    SaveResult Append(const std::string& name, const std::string& bytes, const FileSeen& seen) override;
 
 private:
     SystemCalls& calls_;

@@ -74,6 +74,13 @@ public:
     virtual SaveResult Replace(
         const std::string& name, const std::string& bytes, const std::optional<FileSeen>& unlessChangedSince)
         = 0;
+
+    // Adds the bytes at the end of the named file, flushed to disk, while it is still the same
+    // version of a readable file as seen; they go on a line of their own, after a CR LF where the
+    // file's last line has no line end (a write cut short). On failure the file is cut back to what
+    // it was. A file that is not as seen is kept as it is, a read-only one too (ReadOnlyFile), and
+    // a folder in its place is told (FolderInPlace).
+    virtual SaveResult Append(const std::string& name, const std::string& bytes, const FileSeen& seen) = 0;
 };
 
 } // namespace tumsvaldis

@@ -21,6 +21,13 @@ ssize_t SystemCalls::Write(int descriptor, const void* bytes, std::size_t size)
     return ::write(descriptor, bytes, size);
 }
 
+ssize_t SystemCalls::Pread(int descriptor, void* buffer, std::size_t size, off_t offset)
+{
+    return ::pread(descriptor, buffer, size, offset);
+}
+
+int SystemCalls::Ftruncate(int descriptor, off_t size) { return ::ftruncate(descriptor, size); }
+
 int SystemCalls::Fsync(int descriptor) { return ::fsync(descriptor); }
 
 int SystemCalls::Fstat(int descriptor, struct stat* status) { return ::fstat(descriptor, status); }

@@ -21,6 +21,8 @@ public:
     virtual int Openat(int folder, const char* path, int flags, mode_t mode);
     virtual ssize_t Read(int descriptor, void* buffer, std::size_t size);
     virtual ssize_t Write(int descriptor, const void* bytes, std::size_t size);
+    virtual ssize_t Pread(int descriptor, void* buffer, std::size_t size, off_t offset);
+    virtual int Ftruncate(int descriptor, off_t size);
     virtual int Fsync(int descriptor);
     virtual int Fstat(int descriptor, struct stat* status);
     virtual int Fstatat(int folder, const char* path, struct stat* status, int flags);

@@ -64,6 +64,8 @@ bool ProcessHasEnded(pid_t process)
     return process > 0 && process != ::getpid() && ::kill(process, 0) != 0 && errno == ESRCH;
 }
 
+} // namespace
+
 bool WriteAll(SystemCalls& calls, int descriptor, const std::string& bytes)
 {
     std::size_t written = 0;
@@ -91,8 +93,6 @@ bool SyncToDisk(SystemCalls& calls, int descriptor)
     } while (result != 0 && errno == EINTR);
     return result == 0;
 }
-
-} // namespace
 
 TemporaryFile::TemporaryFile(SystemCalls& calls, int folder, std::string target)
     : calls_(calls)

@@ -8,6 +8,11 @@
 
 namespace tumsvaldis {
 
+// Writes all the bytes at the descriptor, a write at a time, repeating an interrupted one.
+bool WriteAll(SystemCalls& calls, int descriptor, const std::string& bytes);
+// Flushes the file to the disk, repeating an interrupted flush.
+bool SyncToDisk(SystemCalls& calls, int descriptor);
+
 // A new hidden file beside a target in a folder, e.g. ".Top.dat.42.0.tmp" (target, process,
 // counter), that takes the target's place by a rename once it is written through to the disk, and
 // is removed again otherwise.

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 
 namespace tumsvaldis::terminal {
 
@@ -160,8 +161,9 @@ std::vector<std::string> TimelineChartLines(
     }
     const ChartDrawing& drawing = DrawingFor(letters);
     const TimelineOverview overview = OverviewOf(timeline);
-    const int bottom = std::min(0, overview.lowestRating);
-    const int top = std::max(overview.highestRating, bottom + 1);
+    // Wider than a rating, so that the range of any two ratings holds.
+    const std::int64_t bottom = std::min(0, overview.lowestRating);
+    const std::int64_t top = std::max<std::int64_t>(overview.highestRating, bottom + 1);
     const std::string topLabel = std::to_string(top);
     const std::string bottomLabel = std::to_string(bottom);
     const std::size_t labelColumns = std::max(topLabel.size(), bottomLabel.size());
@@ -172,9 +174,9 @@ std::vector<std::string> TimelineChartLines(
 
     std::vector<int> steps;
     for (std::size_t column = 0; column < columns; ++column) {
-        const int rating = timeline[SpanOf(column, columns, timeline.size()).last].rating;
-        const long long scaled = static_cast<long long>(rating - bottom) * kChartLines * kStepsPerLine;
-        steps.push_back(static_cast<int>((2 * scaled + (top - bottom)) / (2LL * (top - bottom))));
+        const std::int64_t rating = timeline[SpanOf(column, columns, timeline.size()).last].rating;
+        const std::int64_t scaled = (rating - bottom) * kChartLines * kStepsPerLine;
+        steps.push_back(static_cast<int>((2 * scaled + (top - bottom)) / (2 * (top - bottom))));
     }
     std::vector<std::string> lines;
     for (int line = kChartLines - 1; line >= 0; --line) {
@@ -194,7 +196,7 @@ std::vector<std::string> TimelineChartLines(
 }
 
 std::vector<std::string> HistoryListingLines(
-    const std::vector<SeasonRecord>& seasons, std::string_view leaderPoints)
+    const std::vector<SeasonRecord>& seasons, std::optional<std::string_view> leaderPoints)
 {
     std::vector<std::string> lines;
     if (!seasons.empty()) {
@@ -213,25 +215,24 @@ std::size_t TableRowsFor(const Screen& screen)
         kFewestRows, screen.height > kLinesBesideTheRows ? screen.height - kLinesBesideTheRows : 0);
 }
 
-std::vector<std::string> HistoryViewLines(const std::vector<SeasonRecord>& seasons, std::size_t row,
-    const Screen& screen, std::string_view leaderPoints)
+std::vector<std::string> HistoryViewLines(const std::vector<SeasonRecord>& seasons, int row,
+    const Screen& screen, std::optional<std::string_view> leaderPoints)
 {
     if (seasons.empty()) {
         return {PointsSummary(seasons, leaderPoints)};
     }
     const std::size_t rows = std::min(TableRowsFor(screen), seasons.size());
-    if (row == 0 || row > rows) {
-        return {Format(Tr("Tabulā nav {0}. rindas; ir rindas no 1 līdz {1}."), static_cast<int>(row),
-            static_cast<int>(rows))};
+    if (row <= 0 || static_cast<std::size_t>(row) > rows) {
+        return {Format(Tr("Tabulā nav {0}. rindas; ir rindas no 1 līdz {1}."), row, static_cast<int>(rows))};
     }
     std::vector<std::string> lines {Tr("Sezonu vēsture, jaunākās augšā:")};
     for (std::string& line : HistoryTableLines(seasons, rows)) {
         lines.push_back(std::move(line));
     }
-    const SeasonRecord& chosen = seasons[seasons.size() - row];
+    const SeasonRecord& chosen = seasons[seasons.size() - static_cast<std::size_t>(row)];
     lines.emplace_back();
-    lines.push_back(Format(Tr("{0}. sezona: {1}, punkti: {2}"), static_cast<int>(row),
-        Printable(chosen.nickname), chosen.rating));
+    lines.push_back(
+        Format(Tr("{0}. sezona: {1}, punkti: {2}"), row, Printable(chosen.nickname), chosen.rating));
     for (std::string& line : TimelineChartLines(chosen, screen.letters, screen.width)) {
         lines.push_back(std::move(line));
     }

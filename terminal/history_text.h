@@ -3,6 +3,7 @@
 #include "history/season_record.h"
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -34,12 +35,13 @@ std::vector<std::string> TimelineChartLines(
 std::size_t TableRowsFor(const Screen& screen);
 
 // "v": the table, the chosen row's season (1 for the newest) as a chart with its summary, and the
-// points of all seasons beside the leader record; a row the table does not have is said so.
-std::vector<std::string> HistoryViewLines(const std::vector<SeasonRecord>& seasons, std::size_t row,
-    const Screen& screen, std::string_view leaderPoints);
+// points of all seasons beside the leader record (nothing: there is none); a row the table does
+// not have is said so.
+std::vector<std::string> HistoryViewLines(const std::vector<SeasonRecord>& seasons, int row,
+    const Screen& screen, std::optional<std::string_view> leaderPoints);
 
 // "--history": the whole table, newest first, and the points of all seasons beside the leader record.
 std::vector<std::string> HistoryListingLines(
-    const std::vector<SeasonRecord>& seasons, std::string_view leaderPoints);
+    const std::vector<SeasonRecord>& seasons, std::optional<std::string_view> leaderPoints);
 
 } // namespace tumsvaldis::terminal

@@ -106,8 +106,8 @@ int Play(const Options& options, const Charset& charset, DirectoryStore& files)
 int PrintHistory(const Charset& charset, DirectoryStore& files)
 {
     const LeaderFile leader = ReadLeaderFile(files);
-    // A missing or short leader file is the no-record state, whose points are 0.
-    const std::string leaderPoints = leader.record ? leader.record->punkti : "0";
+    // A missing or short leader file is the no-record state.
+    const std::optional<std::string> leaderPoints = leader.record ? HeldPoints(*leader.record) : std::nullopt;
     for (const std::string& line : HistoryListingLines(ReadSeasonHistory(files), leaderPoints)) {
         std::cout << charset.ToTerminal(line) << '\n';
     }
@@ -137,9 +137,12 @@ int main(int argc, char* argv[])
     }
     try {
         const auto& options = std::get<Options>(parsed);
-        return InTheGameFolder(charset, [&](DirectoryStore& files) {
-            return options.history ? PrintHistory(charset, files) : Play(options, charset, files);
-        });
+        if (options.history) {
+            // Only reads, and every write is a rename or an append: it needs no lock.
+            DirectoryStore files(".", WrittenDataFiles());
+            return PrintHistory(charset, files);
+        }
+        return InTheGameFolder(charset, [&](DirectoryStore& files) { return Play(options, charset, files); });
     } catch (const std::exception& failure) {
         std::cerr << "tumsvaldis: " << failure.what() << '\n';
         return 1;

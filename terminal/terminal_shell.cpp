@@ -4,6 +4,7 @@
 #include "common/plain_text.h"
 #include "encodings/utf8.h"
 #include "game/career_rules.h"
+#include "game/leader_record.h"
 #include "history/history_file.h"
 #include "session/box_filters.h"
 #include "texts.h"
@@ -13,6 +14,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <optional>
 #include <string_view>
 #include <utility>
 
@@ -357,8 +359,9 @@ void TerminalShell::ShowBoard()
 void TerminalShell::ShowHistory(int row)
 {
     console_.WriteLine({});
-    Print(HistoryViewLines(ReadSeasonHistory(files_), static_cast<std::size_t>(std::max(row, 0)), screen_(),
-        session_.Game()->State().Punkti.Get()));
+    const CareerState& state = session_.Game()->State();
+    const std::optional<std::string> leaderPoints = HeldPoints({state.Boss.Get(), state.Punkti.Get()});
+    Print(HistoryViewLines(ReadSeasonHistory(files_), row, screen_(), leaderPoints));
 }
 
 void TerminalShell::Print(const std::vector<std::string>& lines)

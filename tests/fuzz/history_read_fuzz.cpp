@@ -12,14 +12,15 @@ namespace {
 
 using namespace tumsvaldis;
 
-void CheckSeasons(const std::vector<SeasonRecord>& seasons)
+void CheckSeasons(const HistoryFile& history)
 {
-    if (seasons.size() > kKeptSeasons) {
+    if (history.seasons.size() > kKeptSeasons) {
         std::abort();
     }
-    for (const SeasonRecord& season : seasons) {
+    const SeasonColumns columns = history.columns.value_or(SeasonColumns::Ours());
+    for (const SeasonRecord& season : history.seasons) {
         // What is read is written back as it was read.
-        if (ParseSeasonLine(SeasonLine(season)) != season) {
+        if (columns.Parse(columns.Line(season)) != season) {
             std::abort();
         }
     }
@@ -32,21 +33,27 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     testing::MemoryStore files;
     files.files["vesture.csv"] = std::string(reinterpret_cast<const char*>(data), size);
 
-    const std::vector<SeasonRecord> seasons = ReadSeasonHistory(files);
-    CheckSeasons(seasons);
+    const std::string bytes(reinterpret_cast<const char*>(data), size);
+    const HistoryFile before = ReadHistoryFile(files);
+    CheckSeasons(before);
 
     SeasonRecord added;
     added.nickname = "Žibens";
     added.finalRank = 1;
     added.highestRank = 1;
     added.timeline = {{1, 2, 1, 0}};
-    if (AppendSeason(files, added) != SaveResult::Saved) {
-        std::abort();
+    const SaveResult saved = AppendSeason(files, added);
+    // A file that cannot be read is not written over; any other keeps its seasons and adds one.
+    if (before.seen.condition == FileCondition::Unreadable) {
+        if (saved == SaveResult::Saved || files.files["vesture.csv"] != bytes) {
+            std::abort();
+        }
+        return 0;
     }
-    const std::vector<SeasonRecord> after = ReadSeasonHistory(files);
+    const HistoryFile after = ReadHistoryFile(files);
     CheckSeasons(after);
-    if (after.empty() || after.back() != added
-        || after.size() != std::min(seasons.size() + 1, kKeptSeasons)) {
+    if (saved != SaveResult::Saved || after.seasons.empty() || after.seasons.back() != added
+        || after.seasons.size() != std::min(before.seasons.size() + 1, kKeptSeasons)) {
         std::abort();
     }
     return 0;

@@ -128,6 +128,12 @@ public:
         return SaveResult::OtherFailure;
     }
 
+    SaveResult Append(
+        const std::string& /*name*/, const std::string& /*bytes*/, const FileSeen& /*seen*/) override
+    {
+        return SaveResult::OtherFailure;
+    }
+
     std::streamoff BytesRead() { return buffer_.pubseekoff(0, std::ios_base::cur, std::ios_base::in); }
 
     bool Closed() const { return closed_; }

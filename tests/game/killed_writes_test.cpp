@@ -2,6 +2,7 @@
 #include "game/leader_record.h"
 #include "game/profile_file.h"
 #include "history/history_file.h"
+#include "history/iso_time.h"
 #include "history/season_line.h"
 #include "storage/directory_store.h"
 #include "storage/text_file.h"
@@ -9,9 +10,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
 #include <chrono>
 #include <csignal>
 #include <iostream>
+#include <optional>
 #include <random>
 #include <string>
 #include <sys/wait.h>
@@ -65,22 +69,43 @@ SeasonRecord Season(long n)
     return season;
 }
 
-// Whether the history is the whole file of one write: its header, then only whole seasons, each
-// line ended.
-bool IsWholeHistory(const std::string& bytes)
+// Whether a line is the start of the line of the season that a killed append was writing: the
+// season its end names, or, too short to name it, the start of an end.
+bool IsCutSeasonLine(std::string_view line)
+{
+    const std::string someEnd = SeasonLine(Season(0));
+    const std::size_t endBytes = someEnd.find(',');
+    if (line.size() <= endBytes) {
+        return std::ranges::equal(line, someEnd.substr(0, line.size()), [](char cut, char pattern) {
+            return std::isdigit(static_cast<unsigned char>(pattern)) != 0
+                ? std::isdigit(static_cast<unsigned char>(cut)) != 0
+                : cut == pattern;
+        });
+    }
+    const std::optional<std::int64_t> ended = ParseIsoTime(line.substr(0, endBytes));
+    return ended && SeasonLine(Season(*ended)).starts_with(line);
+}
+
+// The seasons the history holds, when it is its header and whole seasons, each line ended, but for
+// the lines of appends killed in the middle, each the start of its season's line; nothing otherwise.
+std::optional<std::size_t> WholeSeasons(const std::string& bytes)
 {
     const std::string header = "\xEF\xBB\xBF" + SeasonHeaderLine() + "\r\n";
-    if (!bytes.starts_with(header) || !bytes.ends_with("\r\n")) {
-        return false;
+    if (!bytes.starts_with(header)) {
+        return std::nullopt;
     }
+    std::size_t seasons = 0;
     for (std::size_t start = header.size(); start < bytes.size();) {
-        const std::size_t end = bytes.find("\r\n", start);
-        if (!ParseSeasonLine(std::string_view(bytes).substr(start, end - start))) {
-            return false;
+        const std::size_t end = std::min(bytes.find("\r\n", start), bytes.size());
+        const std::string_view line = std::string_view(bytes).substr(start, end - start);
+        if (ParseSeasonLine(line)) {
+            ++seasons;
+        } else if (!IsCutSeasonLine(line)) {
+            return std::nullopt;
         }
         start = end + 2;
     }
-    return true;
+    return seasons;
 }
 
 [[noreturn]] void WriteForEver(const std::filesystem::path& folder, long first)
@@ -106,6 +131,7 @@ TEST_F(KilledWrites, LeaveEachFileOldOrNewAndNoTemporaryAfterTheNextStart)
     std::mt19937 random(20261216);
     std::uniform_int_distribution<int> moment(0, 3000);
     int killsLeavingTemporaries = 0;
+    std::size_t seasons = 1;
     for (int kill = 1; kill <= kKills; ++kill) {
         const pid_t writer = ::fork();
         ASSERT_GE(writer, 0);
@@ -119,7 +145,11 @@ TEST_F(KilledWrites, LeaveEachFileOldOrNewAndNoTemporaryAfterTheNextStart)
         SCOPED_TRACE("kill " + std::to_string(kill));
         ASSERT_TRUE(IsOneWholeWrite(ReadRaw("Top.dat"), LeaderBytes));
         ASSERT_TRUE(IsOneWholeWrite(ReadRaw("User.dat"), ProfileBytes));
-        ASSERT_TRUE(IsWholeHistory(ReadRaw(kHistoryFileName)));
+        // No season saved before is lost.
+        const std::optional<std::size_t> whole = WholeSeasons(ReadRaw(kHistoryFileName));
+        ASSERT_TRUE(whole);
+        ASSERT_GE(*whole, std::min(seasons, kKeptSeasons));
+        seasons = *whole;
         killsLeavingTemporaries += Entries().size() > 3 ? 1 : 0;
         const DirectoryStore nextStart(folder_, WrittenDataFiles());
         ASSERT_EQ(Entries(), (std::vector<std::string> {"Top.dat", "User.dat", "Vesture.csv"}));

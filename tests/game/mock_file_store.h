@@ -12,6 +12,7 @@ public:
     MOCK_METHOD(OpenedFile, OpenForReading, (const std::string&), (override));
     MOCK_METHOD(SaveResult, Replace, (const std::string&, const std::string&, const std::optional<FileSeen>&),
         (override));
+    MOCK_METHOD(SaveResult, Append, (const std::string&, const std::string&, const FileSeen&), (override));
 };
 
 } // namespace tumsvaldis::testing

@@ -14,8 +14,8 @@ namespace tumsvaldis::testing {
 
 // Files held in memory, named in lower case as a case-blind folder would match them. Each write
 // gives its file a new version. Names in `unreadable` are there but cannot be read; with
-// writesFail set every write fails with that result, and a write of a name in `fileWritesFail`
-// with its own. Each write is noted in the log when given one.
+// writesFail set every write and append fails with that result, and a write or append of a name in
+// `fileWritesFail` with its own. Each write and append is noted in the log, as a write, when given one.
 class MemoryStore final : public FileStore {
 public:
     std::map<std::string, std::string> files;
@@ -41,11 +41,8 @@ public:
     SaveResult Replace(const std::string& name, const std::string& bytes,
         const std::optional<FileSeen>& unlessChangedSince) override
     {
-        if (writesFail) {
-            return *writesFail;
-        }
-        if (const auto failing = fileWritesFail.find(Key(name)); failing != fileWritesFail.end()) {
-            return failing->second;
+        if (const std::optional<SaveResult> failure = InjectedFailure(name)) {
+            return *failure;
         }
         if (unlessChangedSince
             && (unlessChangedSince->condition == FileCondition::Unreadable
@@ -53,6 +50,23 @@ public:
             return SaveResult::Kept;
         }
         files[Key(name)] = bytes;
+        ++versions_[Key(name)];
+        if (log != nullptr) {
+            log->push_back("write " + name);
+        }
+        return SaveResult::Saved;
+    }
+
+    SaveResult Append(const std::string& name, const std::string& bytes, const FileSeen& seen) override
+    {
+        if (const std::optional<SaveResult> failure = InjectedFailure(name)) {
+            return *failure;
+        }
+        if (seen.condition != FileCondition::Readable || seen != Seen(Key(name))) {
+            return SaveResult::Kept;
+        }
+        std::string& file = files[Key(name)];
+        file += file.empty() || file.back() == '\n' || file.back() == '\r' ? bytes : "\r\n" + bytes;
         ++versions_[Key(name)];
         if (log != nullptr) {
             log->push_back("write " + name);
@@ -68,6 +82,14 @@ public:
     }
 
 private:
+    std::optional<SaveResult> InjectedFailure(const std::string& name) const
+    {
+        if (const auto failing = fileWritesFail.find(Key(name)); failing != fileWritesFail.end()) {
+            return failing->second;
+        }
+        return writesFail;
+    }
+
     static std::string Key(std::string name)
     {
         for (char& letter : name) {
@@ -87,6 +109,7 @@ private:
         const auto version = versions_.find(key);
         FileVersion stamp;
         stamp.inode = version == versions_.end() ? 0 : static_cast<std::uint64_t>(version->second);
+        stamp.size = static_cast<std::int64_t>(files.at(key).size());
         return {FileCondition::Readable, stamp};
     }
 

@@ -1,10 +1,12 @@
 // The history of seasons from a pipe: seasons played by the program one after another, then shown by
 // "v" and printed by --history.
+#include "platform/folder_lock.h"
 #include "text_session.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <regex>
 #include <string>
 #include <vector>
@@ -73,7 +75,7 @@ TEST_F(HistoryFromAPipe, VShowsTheSeasonsNewestFirstAndChartsTheNewest)
         "150 dienās reitings bija no -122 līdz -6, augstākais 33. dienā. Aresti: 37, pakāpes maiņas: 0, "
         "navars beigās: 635."));
     EXPECT_TRUE(
-        Holds(output, "Sezonas: 2; labākie punkti -58, vidēji -84, pēdējā sezonā -109. Līdera rekords: 0."));
+        Holds(output, "Sezonas: 2; labākie punkti -58, vidēji -84, pēdējā sezonā -109. Līdera rekorda nav."));
 }
 
 TEST_F(HistoryFromAPipe, VWithARowChartsThatSeason)
@@ -110,8 +112,37 @@ TEST_F(HistoryFromAPipe, TheHistoryOptionPrintsTheWholeTableAndPlaysNothing)
     EXPECT_TRUE(std::regex_match(output[1], std::regex(kRows[0])));
     EXPECT_TRUE(std::regex_match(output[2], std::regex(kRows[1])));
     EXPECT_EQ(
-        output[3], "Sezonas: 2; labākie punkti -58, vidēji -84, pēdējā sezonā -109. Līdera rekords: 0.");
+        output[3], "Sezonas: 2; labākie punkti -58, vidēji -84, pēdējā sezonā -109. Līdera rekorda nav.");
     EXPECT_EQ(run.File("Top.dat"), leaderFile);
+}
+
+TEST_F(HistoryFromAPipe, TheHistoryOptionReadsWhileAGamePlaysInTheFolder)
+{
+    const platform::FolderLock runningGame(run.Folder().string());
+    ASSERT_EQ(runningGame.Result(), platform::FolderLock::Outcome::Taken);
+
+    ASSERT_EQ(run.Run("", {"--history"}), 0);
+
+    EXPECT_EQ(run.Output().size(), 4U);
+}
+
+TEST_F(HistoryFromAPipe, TellsTheLeadersRecordOnlyWhereThereIsOne)
+{
+    std::filesystem::remove(run.Folder() / "Top.dat");
+    ASSERT_EQ(run.Run("v\n", {"--seed", "3"}), 0);
+    EXPECT_TRUE(Holds(
+        run.Output(), "Sezonas: 2; labākie punkti -58, vidēji -84, pēdējā sezonā -109. Līdera rekorda nav."));
+
+    run.Put("Top.dat", "Vilks\r\n250\r\n");
+    ASSERT_EQ(run.Run("", {"--history"}), 0);
+    EXPECT_EQ(run.Output().back(),
+        "Sezonas: 2; labākie punkti -58, vidēji -84, pēdējā sezonā -109. Līdera rekords: 250.");
+}
+
+TEST_F(HistoryFromAPipe, NamesTheRowAskedForThatTheTableLacks)
+{
+    ASSERT_EQ(run.Run("v -3\n", {"--seed", "3"}), 0);
+    EXPECT_TRUE(Holds(run.Output(), "Tabulā nav -3. rindas; ir rindas no 1 līdz 2."));
 }
 
 TEST(HistoryFromAnUnfinishedSeason, IsEmpty)
@@ -122,7 +153,7 @@ TEST(HistoryFromAnUnfinishedSeason, IsEmpty)
     ASSERT_EQ(run.Run("", {"--history"}), 0);
 
     EXPECT_EQ(run.File("Vesture.csv"), std::nullopt);
-    EXPECT_EQ(run.Output(), Lines {"Pabeigtu sezonu vēl nav. Līdera rekords: 0."});
+    EXPECT_EQ(run.Output(), Lines {"Pabeigtu sezonu vēl nav. Līdera rekorda nav."});
 }
 
 } // namespace

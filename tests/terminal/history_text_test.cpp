@@ -5,6 +5,7 @@
 
 #include <cstdlib>
 #include <ctime>
+#include <limits>
 #include <optional>
 #include <string>
 #include <vector>
@@ -119,7 +120,26 @@ TEST_F(HistoryTable, ViewSaysWhichRowsThereAre)
 {
     const std::vector<SeasonRecord> seasons {FourDays(), FourDays()};
     EXPECT_EQ(HistoryViewLines(seasons, 3, {}, "0"), Lines {"Tabulā nav 3. rindas; ir rindas no 1 līdz 2."});
+    EXPECT_EQ(
+        HistoryViewLines(seasons, -3, {}, "0"), Lines {"Tabulā nav -3. rindas; ir rindas no 1 līdz 2."});
     EXPECT_EQ(HistoryViewLines({}, 1, {}, "7"), Lines {"Pabeigtu sezonu vēl nav. Līdera rekords: 7."});
+    EXPECT_EQ(
+        HistoryViewLines({}, 1, {}, std::nullopt), Lines {"Pabeigtu sezonu vēl nav. Līdera rekorda nav."});
+}
+
+// Ratings a damaged file may hold, as far apart as they go.
+TEST_F(HistoryTable, ChartsTheWidestRangeOfRatings)
+{
+    SeasonRecord season = FourDays();
+    constexpr int kHighest = std::numeric_limits<int>::max();
+    constexpr int kLowest = std::numeric_limits<int>::min();
+    season.timeline = {{kHighest, 0, 1, 0}, {0, 0, 1, 0}, {kLowest, 0, 1, 0}};
+    const Lines lines = TimelineChartLines(season, ChartLetters::Ascii, 80);
+    ASSERT_GE(lines.size(), 8U);
+    EXPECT_EQ(lines[0], " 2147483647 |#");
+    EXPECT_EQ(lines[3], "            |#");
+    EXPECT_EQ(lines[4], "            |##");
+    EXPECT_EQ(lines[7], "-2147483648 |##");
 }
 
 TEST(HistoryRows, FitTheScreenWithTheChart)

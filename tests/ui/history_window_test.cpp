@@ -1,8 +1,10 @@
 // The history window: the table holds the seasons saved, newest first, sorts by each column and
 // marks the leader's season; the points line above it; the charts' descriptions follow the
 // selection; F3 and the leader box open it, made only then, read afresh and never written.
+#include "game/career_rules.h"
 #include "history/history_file.h"
 #include "history/history_texts.h"
+#include "ui/history/chart_drawing.h"
 #include "ui/history/history_window.h"
 #include "ui/history/leader_season.h"
 #include "ui/history/season_dates.h"
@@ -14,6 +16,7 @@
 #include <QHeaderView>
 #include <QTableView>
 
+#include <limits>
 #include <optional>
 
 namespace tumsvaldis::ui::testing {
@@ -236,6 +239,23 @@ private slots:
         const std::optional<std::size_t> found = LeaderSeason(saved, {"Bravo", punkti.toStdString()});
 
         QCOMPARE(found ? static_cast<int>(*found) : -1, season);
+    }
+
+    void noRecordHasNoPointsToDraw()
+    {
+        QCOMPARE(LeaderPoints({NoLeader(), "0"}), std::nullopt);
+        QCOMPARE(LeaderPoints({"Bravo", "0"}), std::optional<int>(0));
+    }
+
+    // Ratings a damaged file may hold, as far apart as they go.
+    void theAxisSpansTheWidestRange()
+    {
+        const std::vector<int> values {std::numeric_limits<int>::min(), std::numeric_limits<int>::max()};
+        const ValueAxis axis(values);
+        const QRect plot(0, 0, 100, 200);
+        QCOMPARE(axis.Y(values[0], plot), static_cast<qreal>(plot.bottom()));
+        QCOMPARE(axis.Y(values[1], plot), static_cast<qreal>(plot.bottom() - plot.height()));
+        QVERIFY(qAbs(axis.Y(0, plot) - (plot.bottom() - plot.height() / 2.0)) < 1);
     }
 
     void thePointsLineShowsTheBestTheAverageAndTheLast_data()

@@ -26,12 +26,12 @@ ValueAxis::ValueAxis(std::span<const int> values)
     }
     const auto [lowest, highest] = std::ranges::minmax_element(values);
     low_ = *lowest;
-    high_ = std::max(*highest, low_ + 1);
+    high_ = std::max<std::int64_t>(*highest, low_ + 1);
 }
 
-qreal ValueAxis::Y(int value, const QRect& plot) const
+qreal ValueAxis::Y(std::int64_t value, const QRect& plot) const
 {
-    const qreal share = static_cast<qreal>(value - low_) / (high_ - low_);
+    const qreal share = static_cast<qreal>(value - low_) / static_cast<qreal>(high_ - low_);
     return plot.bottom() - share * plot.height();
 }
 

@@ -8,6 +8,7 @@
 #include <QString>
 
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <span>
 #include <vector>
@@ -17,19 +18,19 @@ class QPainter;
 namespace tumsvaldis::ui {
 
 // Whole numbers from the lowest to the highest of some values, over a room's height, the highest
-// at the top.
+// at the top. The bounds are wider than the values, so that the range of any two values holds.
 class ValueAxis {
 public:
     // A single value, or none, gets one step of room above it.
     explicit ValueAxis(std::span<const int> values);
 
-    int Low() const { return low_; }
-    int High() const { return high_; }
-    qreal Y(int value, const QRect& plot) const;
+    std::int64_t Low() const { return low_; }
+    std::int64_t High() const { return high_; }
+    qreal Y(std::int64_t value, const QRect& plot) const;
 
 private:
-    int low_ = 0;
-    int high_ = 1;
+    std::int64_t low_ = 0;
+    std::int64_t high_ = 1;
 };
 
 // The room between a chart's plot and the numbers and names around it.

@@ -97,7 +97,7 @@ void HistoryWindow::Show(std::vector<SeasonRecord> saved, const LeaderRecord& le
     leader_ = leader;
     seasons_->Show(saved_, LeaderSeason(saved_, leader_));
     picSeasons_->Show(saved_, LeaderPoints(leader_));
-    picSeasons_->setAccessibleDescription(QString::fromStdString(PointsSummary(saved_, leader_.punkti)));
+    picSeasons_->setAccessibleDescription(QString::fromStdString(PointsSummary(saved_, HeldPoints(leader_))));
     ShowPoints();
     SelectLatest();
     ShowSelected();

@@ -22,7 +22,11 @@ std::optional<std::size_t> LeaderSeason(const std::vector<SeasonRecord>& saved, 
 
 std::optional<int> LeaderPoints(const LeaderRecord& leader)
 {
-    const std::string& text = leader.punkti;
+    const std::optional<std::string> held = HeldPoints(leader);
+    if (!held) {
+        return std::nullopt;
+    }
+    const std::string& text = *held;
     const char* const end = text.data() + text.size();
     int points = 0;
     const auto [stop, error] = std::from_chars(text.data(), end, points);

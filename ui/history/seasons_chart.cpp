@@ -87,7 +87,7 @@ void SeasonsChart::DrawScale(QPainter& painter, const QRect& plot, const ValueAx
 {
     painter.setPen(QPen(kBlack, 1));
     painter.drawRect(plot);
-    for (const int value : {axis.High(), axis.Low()}) {
+    for (const std::int64_t value : {axis.High(), axis.Low()}) {
         DrawTextAt(painter, {static_cast<qreal>(plot.left() - kScaleGap), axis.Y(value, plot)},
             Qt::AlignRight | Qt::AlignVCenter, QString::number(value), kNavy);
     }

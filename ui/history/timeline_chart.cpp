@@ -101,11 +101,11 @@ void TimelineChart::DrawScales(
     painter.drawRect(plot);
     const qreal left = plot.left() - kScaleGap;
     const qreal right = plot.right() + kScaleGap;
-    for (const int value : {rating.High(), rating.Low()}) {
+    for (const std::int64_t value : {rating.High(), rating.Low()}) {
         DrawTextAt(painter, {left, rating.Y(value, plot)}, Qt::AlignRight | Qt::AlignVCenter,
             QString::number(value), kNavy);
     }
-    for (const int value : {money.High(), money.Low()}) {
+    for (const std::int64_t value : {money.High(), money.Low()}) {
         DrawTextAt(painter, {right, money.Y(value, plot)}, Qt::AlignLeft | Qt::AlignVCenter,
             QString::number(value), kDarkGreen);
     }
