@@ -148,7 +148,9 @@ Sitemap HelpBook::ContentsFromPages() const
     Sitemap contents;
     std::size_t readBytes = 0;
     for (const std::string& file : archive_.FilePaths()) {
-        if (!IsPage(file)) {
+        // A page whose path no link leads to, such as "//a.html", could not be shown.
+        const std::string link = LinkFrom("/", LinkTo({file, {}}));
+        if (!IsPage(file) || link.empty()) {
             continue;
         }
         if (contents.topics.size() == kMostTopics) {
@@ -161,7 +163,7 @@ Sitemap HelpBook::ContentsFromPages() const
             readBytes += html.size();
             title = PageTitle(html);
         }
-        contents.topics.push_back({title.empty() ? file.substr(1) : title, LinkTo({file, {}}), {}});
+        contents.topics.push_back({title.empty() ? file.substr(1) : title, link, {}});
     }
     return contents;
 }
