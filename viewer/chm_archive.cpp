@@ -57,6 +57,8 @@ ChmArchive::ChmArchive(std::string bytes)
     , system_(std::make_unique<MemorySystem>(bytes_, kMemoryBudget))
 {
     const MemorySystem::InUse inUse(*system_);
+    // Made only once the system is in use, as it allocates through it.
+    // NOLINTNEXTLINE(cppcoreguidelines-prefer-member-initializer)
     decompressor_ = mspack_create_chm_decompressor(system_->System());
     if (decompressor_ != nullptr) {
         header_ = decompressor_->open(decompressor_, "tv.chm");
@@ -79,7 +81,7 @@ ChmArchive::~ChmArchive()
 
 void ChmArchive::ListEntries()
 {
-    for (const mschmd_file* file = header_->files; file != nullptr; file = file->next) {
+    for (mschmd_file* file = header_->files; file != nullptr; file = file->next) {
         if (!IsFileEntry(*file)) {
             continue;
         }
@@ -110,7 +112,7 @@ std::optional<std::string> ChmArchive::Read(const std::string& path) const
     if (found == entries_.end()) {
         return std::nullopt;
     }
-    const mschmd_file& file = *found->second;
+    mschmd_file& file = *found->second;
     std::optional<std::string> content;
     if (static_cast<std::size_t>(file.length) > kLargestEntry) {
         content = std::nullopt;
@@ -130,11 +132,11 @@ std::optional<std::string> ChmArchive::Read(const std::string& path) const
     return content;
 }
 
-ChmArchive::Extracted ChmArchive::Extract(const mschmd_file& file, std::size_t largest) const
+ChmArchive::Extracted ChmArchive::Extract(mschmd_file& file, std::size_t largest) const
 {
     const MemorySystem::InUse inUse(*system_);
     system_->StartOutput(largest);
-    const int error = decompressor_->extract(decompressor_, const_cast<mschmd_file*>(&file), "extracted");
+    const int error = decompressor_->extract(decompressor_, &file, "extracted");
     return {system_->TakeOutput(), error == MSPACK_ERR_OK};
 }
 
@@ -157,7 +159,7 @@ const std::string& ChmArchive::CompressedSection() const
         }
     }
     std::string name = "section";
-    const mschmd_file section {nullptr, &header_->sec1.base, 0, static_cast<off_t>(end), name.data()};
+    mschmd_file section {nullptr, &header_->sec1.base, 0, static_cast<off_t>(end), name.data()};
     Extracted extracted = Extract(section, end);
     leftOut_ = leftOut_ || !extracted.whole;
     compressedSection_ = std::move(extracted.bytes);

@@ -55,7 +55,7 @@ private:
     };
 
     void ListEntries();
-    Extracted Extract(const mschmd_file& file, std::size_t largest) const;
+    Extracted Extract(mschmd_file& file, std::size_t largest) const;
     const std::string& CompressedSection() const;
 
     std::string bytes_;
@@ -63,7 +63,7 @@ private:
     mschm_decompressor* decompressor_ = nullptr;
     mschmd_header* header_ = nullptr;
     // The files by their names in lower case.
-    std::map<std::string, const mschmd_file*> entries_;
+    std::map<std::string, mschmd_file*> entries_;
     // The compressed files' section, decompressed at once when a file in it is first read.
     mutable std::optional<std::string> compressedSection_;
     mutable bool leftOut_ = false;

@@ -24,8 +24,8 @@ using Bridge = MemorySystem::Bridge;
 
 // An open file: the archive read from a position, or the output.
 struct MemoryFile {
-    Bridge* bridge;
-    bool output;
+    Bridge* bridge = nullptr;
+    bool output = false;
     std::size_t at = 0;
 };
 
@@ -40,15 +40,20 @@ static_assert(sizeof(BlockHeader) <= kHeaderSize);
 
 // libmspack hands to its allocations a copy of the system it was given, not the system itself, so
 // the calls find their bridge here, set while ChmArchive calls into libmspack.
-thread_local Bridge* active = nullptr;
-MemoryFile& FileOf(mspack_file* file) { return *reinterpret_cast<MemoryFile*>(file); }
+thread_local Bridge* active = nullptr; // NOLINT(cppcoreguidelines-avoid-non-const-global-variables)
+// libmspack's file handle is opaque to it; the system's own calls alone make and take them.
+MemoryFile& FileOf(mspack_file* file)
+{
+    return *reinterpret_cast<MemoryFile*>(file); // NOLINT(cppcoreguidelines-pro-type-reinterpret-cast)
+}
 
 mspack_file* Open(mspack_system* /*self*/, const char* /*name*/, int mode)
 {
     if (active == nullptr) {
         return nullptr;
     }
-    return reinterpret_cast<mspack_file*>(new MemoryFile {active, mode != MSPACK_SYS_OPEN_READ});
+    return reinterpret_cast<mspack_file*>( // NOLINT(cppcoreguidelines-pro-type-reinterpret-cast)
+        new MemoryFile {active, mode != MSPACK_SYS_OPEN_READ});
 }
 
 void Close(mspack_file* file) { delete &FileOf(file); }
@@ -103,7 +108,9 @@ void* Allocate(mspack_system* /*self*/, std::size_t bytes)
     if (active == nullptr || bytes > active->budget - active->allocated) {
         return nullptr;
     }
-    auto* block = static_cast<unsigned char*>(std::malloc(kHeaderSize + bytes));
+    // A block with its header in front, freed by the block's address alone.
+    auto* block = static_cast<unsigned char*>(
+        std::malloc(kHeaderSize + bytes)); // NOLINT(cppcoreguidelines-no-malloc)
     if (block == nullptr) {
         return nullptr;
     }
@@ -122,7 +129,7 @@ void Free(void* memory)
     BlockHeader header {};
     std::memcpy(&header, block, sizeof header);
     header.bridge->allocated -= header.size;
-    std::free(block);
+    std::free(block); // NOLINT(cppcoreguidelines-no-malloc)
 }
 
 void Copy(void* from, void* to, std::size_t bytes) { std::memmove(to, from, bytes); }
