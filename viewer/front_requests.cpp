@@ -19,10 +19,12 @@ bool IsPipeOrSocket(int input)
 
 } // namespace
 
-FrontRequests::FrontRequests(int input, std::function<void()> comeToFront, QObject* parent)
+FrontRequests::FrontRequests(
+    int input, std::function<void()> comeToFront, std::function<void()> gameEnded, QObject* parent)
     : QObject(parent)
     , input_(input)
     , comeToFront_(std::move(comeToFront))
+    , gameEnded_(std::move(gameEnded))
 {
     if (IsPipeOrSocket(input_)) {
         notifier_ = new QSocketNotifier(input_, QSocketNotifier::Read, this);
@@ -42,6 +44,7 @@ void FrontRequests::Read()
         comeToFront_();
     } else if (count == 0 || (errno != EINTR && errno != EAGAIN)) {
         notifier_->setEnabled(false);
+        gameEnded_();
     }
 }
 

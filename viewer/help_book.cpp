@@ -21,6 +21,8 @@ constexpr std::uint16_t kTitle = 3;
 
 constexpr std::array<std::string_view, 2> kPageEndings {".htm", ".html"};
 constexpr std::string_view kSitemapEnding = ".hhc";
+// How much of its pages a file without contents has read for the pages' titles.
+constexpr std::size_t kTitledPageBytes = std::size_t {16} << 20U;
 
 std::uint16_t LittleEndianWord(std::string_view bytes, std::size_t at)
 {
@@ -72,7 +74,16 @@ std::string FirstPage(const std::vector<Topic>& topics)
 } // namespace
 
 HelpBook::HelpBook(const std::string& path)
-    : archive_(path)
+    : HelpBook(std::filesystem::path(path).filename().string(), ReadFileStart(path, kLargestFile))
+{ }
+
+HelpBook::HelpBook(const std::string& name, std::string bytes)
+    : HelpBook(name, FileStart {std::move(bytes)})
+{ }
+
+HelpBook::HelpBook(const std::string& name, std::optional<FileStart> file)
+    : archive_(file ? std::move(file->bytes) : std::string {})
+    , leftOut_(file && file->cut)
 {
     const std::map<std::uint16_t, std::string> system = SystemEntries(archive_.Read("/#SYSTEM").value_or(""));
     const auto entry = [&system](std::uint16_t code) {
@@ -81,12 +92,14 @@ HelpBook::HelpBook(const std::string& path)
     };
     title_ = TextAsUtf8(entry(kTitle));
     if (title_.empty()) {
-        title_ = std::filesystem::path(path).filename().string();
+        title_ = name;
     }
-    contents_ = ContentsFromSitemap(entry(kContentsFile));
-    if (contents_.empty()) {
-        contents_ = ContentsFromPages();
+    Sitemap contents = ContentsFromSitemap(entry(kContentsFile));
+    if (contents.topics.empty()) {
+        contents = ContentsFromPages();
     }
+    contents_ = std::move(contents.topics);
+    leftOut_ = leftOut_ || contents.leftOut;
     home_ = LinkFrom("/", entry(kDefaultTopic));
     if (home_.empty()) {
         home_ = FirstPage(contents_);
@@ -103,7 +116,7 @@ std::optional<std::string> HelpBook::PageHtml(const std::string& path) const
 }
 
 // The sitemap the file names, else the first one in it.
-std::vector<Topic> HelpBook::ContentsFromSitemap(const std::string& named) const
+Sitemap HelpBook::ContentsFromSitemap(const std::string& named) const
 {
     std::string sitemap = "/" + named;
     if (named.empty() || !archive_.Holds(sitemap)) {
@@ -115,9 +128,9 @@ std::vector<Topic> HelpBook::ContentsFromSitemap(const std::string& named) const
             }
         }
     }
-    std::vector<Topic> topics = ReadSitemap(TextAsUtf8(archive_.Read(sitemap).value_or("")));
-    LinkPagesFrom(sitemap, topics);
-    return topics;
+    Sitemap contents = ReadSitemap(TextAsUtf8(archive_.Read(sitemap).value_or("")));
+    LinkPagesFrom(sitemap, contents.topics);
+    return contents;
 }
 
 void HelpBook::LinkPagesFrom(const std::string& sitemap, std::vector<Topic>& topics) const
@@ -128,16 +141,31 @@ void HelpBook::LinkPagesFrom(const std::string& sitemap, std::vector<Topic>& top
     }
 }
 
-std::vector<Topic> HelpBook::ContentsFromPages() const
+// The pages in the order of their paths, each named by its title as far as kTitledPageBytes of pages
+// are read for their titles, and after that by its path; the pages beyond kMostTopics are left out.
+Sitemap HelpBook::ContentsFromPages() const
 {
-    std::vector<Topic> topics;
+    Sitemap contents;
+    std::size_t readBytes = 0;
     for (const std::string& file : archive_.FilePaths()) {
-        if (IsPage(file)) {
-            const std::string title = PageTitle(PageHtml(file).value_or(""));
-            topics.push_back({title.empty() ? file.substr(1) : title, LinkTo({file, {}}), {}});
+        // A page whose path no link leads to, such as "//a.html", could not be shown.
+        const std::string link = LinkFrom("/", LinkTo({file, {}}));
+        if (!IsPage(file) || link.empty()) {
+            continue;
         }
+        if (contents.topics.size() == kMostTopics) {
+            contents.leftOut = true;
+            break;
+        }
+        std::string title;
+        if (readBytes < kTitledPageBytes) {
+            const std::string html = PageHtml(file).value_or("");
+            readBytes += html.size();
+            title = PageTitle(html);
+        }
+        contents.topics.push_back({title.empty() ? file.substr(1) : title, link, {}});
     }
-    return topics;
+    return contents;
 }
 
 // The link from the file's root to where a link on a page leads, when that is a file of the help.

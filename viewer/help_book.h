@@ -1,5 +1,6 @@
 #pragma once
 
+#include "viewer/bounded_file.h"
 #include "viewer/chm_archive.h"
 #include "viewer/sitemap.h"
 
@@ -13,8 +14,13 @@ namespace tumsvaldis::viewer {
 // pages are links from the file's root, as LinkTo writes them ("/sezona.html").
 class HelpBook {
 public:
+    // The help file is read up to kLargestFile bytes.
+    static constexpr std::size_t kLargestFile = std::size_t {8} << 20U;
+
     // A file that cannot be opened as a help file is not open and has no pages.
     explicit HelpBook(const std::string& path);
+    // A help file's bytes, named for a title.
+    HelpBook(const std::string& name, std::string bytes);
 
     bool IsOpen() const { return archive_.IsOpen(); }
 
@@ -37,16 +43,22 @@ public:
     // A file's bytes as they are stored: a style sheet, a picture.
     std::optional<std::string> Resource(const std::string& path) const { return archive_.Read(path); }
 
+    // Whether a part of the file was left out so far: a file or page beyond the bounds the reader
+    // keeps, a part that does not read, a part of the contents too deep or too long.
+    bool LeftOut() const { return leftOut_ || archive_.LeftOut(); }
+
 private:
-    std::vector<Topic> ContentsFromSitemap(const std::string& named) const;
+    HelpBook(const std::string& name, std::optional<FileStart> file);
+    Sitemap ContentsFromSitemap(const std::string& named) const;
     void LinkPagesFrom(const std::string& sitemap, std::vector<Topic>& topics) const;
-    std::vector<Topic> ContentsFromPages() const;
+    Sitemap ContentsFromPages() const;
     std::string LinkFrom(const std::string& page, const std::string& link) const;
 
     ChmArchive archive_;
     std::string title_;
     std::string home_;
     std::vector<Topic> contents_;
+    bool leftOut_ = false;
 };
 
 } // namespace tumsvaldis::viewer

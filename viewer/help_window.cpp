@@ -9,8 +9,10 @@
 
 #include <QAction>
 #include <QHeaderView>
+#include <QLabel>
 #include <QSignalBlocker>
 #include <QSplitter>
+#include <QStatusBar>
 #include <QStyle>
 #include <QToolBar>
 #include <QTreeWidget>
@@ -74,7 +76,18 @@ HelpWindow::HelpWindow(const HelpBook& book, QWidget* parent)
 
     setWindowTitle(QString::fromStdString(book.Title()));
     page_->Show(book.HomePage());
+    SayWhatWasLeftOut();
     page_->setFocus();
+}
+
+// A help file may come from anyone; what the reader left out of it is said below the page.
+void HelpWindow::SayWhatWasLeftOut()
+{
+    if (book_.LeftOut()) {
+        auto* note = new QLabel(TrQ("Daļa palīga faila ir bojāta vai pārāk liela un nav parādīta."));
+        note->setTextFormat(Qt::PlainText);
+        statusBar()->addWidget(note);
+    }
 }
 
 void HelpWindow::AddTopics(const std::vector<Topic>& topics, QTreeWidgetItem* parent)

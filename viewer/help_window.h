@@ -25,6 +25,7 @@ private:
     void AddTopics(const std::vector<Topic>& topics, QTreeWidgetItem* parent);
     void AddToolBar();
     void AddShortcuts();
+    void SayWhatWasLeftOut();
     void ShowTopic(const QTreeWidgetItem* item);
     void OpenTopic(const QTreeWidgetItem* item);
     void ShowPageChange();

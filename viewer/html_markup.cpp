@@ -227,11 +227,16 @@ std::string HtmlTag::Attribute(const std::string& attribute) const
 std::vector<HtmlTag> HtmlTags(std::string_view html)
 {
     std::vector<HtmlTag> tags;
-    TagReader reader(html);
-    while (std::optional<HtmlTag> tag = reader.Next()) {
-        tags.push_back(std::move(*tag));
-    }
+    ForEachHtmlTag(html, [&tags](const HtmlTag& tag) { tags.push_back(tag); });
     return tags;
+}
+
+void ForEachHtmlTag(std::string_view html, const std::function<void(const HtmlTag&)>& visit)
+{
+    TagReader reader(html);
+    while (const std::optional<HtmlTag> tag = reader.Next()) {
+        visit(*tag);
+    }
 }
 
 std::string DecodeCharacterReferences(std::string_view text)

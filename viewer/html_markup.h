@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <string>
 #include <string_view>
@@ -22,6 +23,9 @@ struct HtmlTag {
 
 // The tags of the markup in their order; comments and declarations are skipped.
 std::vector<HtmlTag> HtmlTags(std::string_view html);
+
+// Hands each tag of the markup to `visit` in their order, keeping none: HtmlTags without its memory.
+void ForEachHtmlTag(std::string_view html, const std::function<void(const HtmlTag&)>& visit);
 
 // The text with its named references of HTML's markup characters and the space (&amp; &lt; &gt;
 // &quot; &apos; &nbsp;) and its numeric references as UTF-8; any other reference stays as written.

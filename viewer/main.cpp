@@ -80,7 +80,8 @@ int Show(const QString& file)
         return 1;
     }
     viewer::HelpWindow window(book);
-    const viewer::FrontRequests requests(STDIN_FILENO, [&window] { desktop::BringToFront(&window); });
+    const viewer::FrontRequests requests(
+        STDIN_FILENO, [&window] { desktop::BringToFront(&window); }, [] { QApplication::quit(); });
     window.show();
     // The player asked for the help: its window takes the keyboard, as the game's windows do.
     window.activateWindow();

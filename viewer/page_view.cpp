@@ -1,5 +1,11 @@
 #include "viewer/page_view.h"
 
+#include "texts/catalogue.h"
+#include "viewer/page_fit.h"
+
+#include <QImage>
+#include <QPainter>
+
 namespace tumsvaldis::viewer {
 
 namespace {
@@ -19,6 +25,37 @@ QUrl UrlOf(const PagePlace& place)
 }
 
 QByteArray BytesOf(const std::string& bytes) { return {bytes.data(), static_cast<qsizetype>(bytes.size())}; }
+
+// What the view is given for a resource the help file does not give. Qt reads the disk when it is
+// given nothing, and loads a picture from the disk when it is given one that is not a picture; so a
+// picture is a picture, a small empty frame, and anything else a space.
+QVariant Missing(int type)
+{
+    if (type != QTextDocument::ImageResource) {
+        return QByteArray(1, ' ');
+    }
+    constexpr int kSide = 16;
+    QImage frame(kSide, kSide, QImage::Format_ARGB32);
+    frame.fill(Qt::transparent);
+    QPainter painter(&frame);
+    painter.setPen(Qt::gray);
+    painter.drawRect(0, 0, kSide - 1, kSide - 1);
+    return frame;
+}
+
+// The page as far as it fits in the view, with a word on what was left out.
+QString ShownPage(const std::optional<std::string>& html)
+{
+    if (!html) {
+        return QString::fromStdString(
+            "<p>" + Tr("Šo lapu nevar parādīt: tā ir bojāta vai pārāk liela.") + "</p>");
+    }
+    FittedPage page = FitPage(*html);
+    if (page.cut) {
+        page.html += "<p>" + Tr("Lapas beigas nav parādītas: tā ir pārāk liela vai sarežģīta.") + "</p>";
+    }
+    return QString::fromStdString(page.html);
+}
 
 } // namespace
 
@@ -43,18 +80,18 @@ bool PageView::Show(const std::string& link)
     return true;
 }
 
+// Every resource comes from the help file: a file:// address, a path climbing out of the file or one
+// to a device gets Missing(), never what is on the disk there.
 QVariant PageView::loadResource(int type, const QUrl& name)
 {
     const std::optional<PagePlace> place = PlaceOf(name);
-    if (!place) {
-        return {};
-    }
     if (type == QTextDocument::HtmlResource) {
-        const std::optional<std::string> html = book_.PageHtml(place->path);
-        return html ? QVariant(QString::fromStdString(*html)) : QVariant();
+        return ShownPage(place ? book_.PageHtml(place->path) : std::nullopt);
     }
-    const std::optional<std::string> bytes = book_.Resource(place->path);
-    return bytes ? QVariant(BytesOf(*bytes)) : QVariant();
+    const std::optional<std::string> bytes = place ? book_.Resource(place->path) : std::nullopt;
+    const bool usable
+        = bytes && (type != QTextDocument::ImageResource || !QImage::fromData(BytesOf(*bytes)).isNull());
+    return usable ? QVariant(BytesOf(*bytes)) : Missing(type);
 }
 
 void PageView::Follow(const QUrl& link)

@@ -15,8 +15,15 @@ public:
     void Open(const HtmlTag& tag)
     {
         if (tag.name == "ul") {
-            // A list right after a topic holds the topics under it; any other stays on this level.
-            levels_.push_back(Current().empty() ? &Current() : &Current().back().topics);
+            // A list right after a topic holds the topics under it; any other stays on this level,
+            // as does one nested too deep.
+            const Level level = levels_.back();
+            if (Current().empty() || level.depth == kDeepestTopics) {
+                leftOut_ = leftOut_ || !Current().empty();
+                levels_.push_back(level);
+            } else {
+                levels_.push_back({&Current().back().topics, level.depth + 1});
+            }
         } else if (tag.name == "object" && EqualIgnoringAsciiCase(tag.Attribute("type"), "text/sitemap")) {
             topic_ = Topic {};
         } else if (tag.name == "param" && topic_) {
@@ -29,15 +36,26 @@ public:
         if (tag.name == "ul" && levels_.size() > 1) {
             levels_.pop_back();
         } else if (tag.name == "object" && topic_) {
-            Current().push_back(std::move(*topic_));
+            if (count_ < kMostTopics) {
+                Current().push_back(std::move(*topic_));
+                ++count_;
+            } else {
+                leftOut_ = true;
+            }
             topic_.reset();
         }
     }
 
-    std::vector<Topic> Topics() && { return std::move(topics_); }
+    Sitemap Read() && { return {std::move(topics_), leftOut_}; }
 
 private:
-    std::vector<Topic>& Current() { return *levels_.back(); }
+    // A list open now: where its topics go, and how deep they are, the top level's 1.
+    struct Level {
+        std::vector<Topic>* topics;
+        std::size_t depth;
+    };
+
+    std::vector<Topic>& Current() { return *levels_.back().topics; }
 
     void Take(const HtmlTag& param)
     {
@@ -52,23 +70,25 @@ private:
     std::vector<Topic> topics_;
     // The lists open now, the innermost last; a topic is only ever added to the innermost, so the
     // pointers to the outer ones stay valid.
-    std::vector<std::vector<Topic>*> levels_ {&topics_};
+    std::vector<Level> levels_ {{&topics_, 1}};
     std::optional<Topic> topic_;
+    std::size_t count_ = 0;
+    bool leftOut_ = false;
 };
 
 } // namespace
 
-std::vector<Topic> ReadSitemap(std::string_view html)
+Sitemap ReadSitemap(std::string_view html)
 {
     TopicTree tree;
-    for (const HtmlTag& tag : HtmlTags(html)) {
+    ForEachHtmlTag(html, [&tree](const HtmlTag& tag) {
         if (tag.closing) {
             tree.Close(tag);
         } else {
             tree.Open(tag);
         }
-    }
-    return std::move(tree).Topics();
+    });
+    return std::move(tree).Read();
 }
 
 } // namespace tumsvaldis::viewer

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -16,8 +17,20 @@ struct Topic {
     bool operator==(const Topic&) const = default;
 };
 
+// The topics of a sitemap, and whether a part of them was left out.
+struct Sitemap {
+    std::vector<Topic> topics;
+    bool leftOut = false;
+};
+
+// The most topics a sitemap gives, and the deepest they nest.
+constexpr std::size_t kMostTopics = 2'000;
+constexpr std::size_t kDeepestTopics = 16;
+
 // The topics of a sitemap, the HTML of a help file's contents (.hhc), nested as its lists nest. Each
 // sitemap object is a topic, named by its first "Name" parameter and leading to its first "Local".
-std::vector<Topic> ReadSitemap(std::string_view html);
+// A list nested deeper than kDeepestTopics stays on the deepest level, and the topics beyond the
+// first kMostTopics are left out.
+Sitemap ReadSitemap(std::string_view html);
 
 } // namespace tumsvaldis::viewer

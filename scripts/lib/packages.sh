@@ -1,7 +1,7 @@
 # The Debian packages the game needs, and a way to install the missing ones.
 # Sourced by scripts/play and scripts/test.
 
-BUILD_PACKAGES=(cmake ninja-build g++ qt6-base-dev libgl-dev libedit-dev libchm-dev fonts-liberation fp-utils
+BUILD_PACKAGES=(cmake ninja-build g++ qt6-base-dev libgl-dev libedit-dev libmspack-dev fonts-liberation fp-utils
     qt6-translations-l10n gettext)
 TEST_PACKAGES=(googletest libgtest-dev libgmock-dev libbenchmark-dev libx11-dev xvfb xauth
     desktop-file-utils appstream dpkg-dev file clang-format-14 clang-tidy-14 dbus-daemon at-spi2-core

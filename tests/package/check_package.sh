@@ -17,7 +17,7 @@ fi
 build_dir=$(realpath "$1")
 screenshot=$(realpath "$2")
 here=$(cd "$(dirname "$0")" && pwd)
-readonly required_depends=(qt6-qpa-plugins fonts-liberation qt6-translations-l10n libqt6widgets6 libedit2 libchm1 libc6)
+readonly required_depends=(qt6-qpa-plugins fonts-liberation qt6-translations-l10n libqt6widgets6 libedit2 libmspack0 libc6)
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT

@@ -49,7 +49,8 @@ private slots:
     {
         Pipe pipe;
         int asked = 0;
-        const FrontRequests requests(pipe.ReadEnd(), [&asked] { ++asked; });
+        const FrontRequests requests(
+            pipe.ReadEnd(), [&asked] { ++asked; }, [] {});
         QVERIFY(requests.Listens());
 
         pipe.Write("\n");
@@ -58,16 +59,20 @@ private slots:
         QTRY_COMPARE(asked, 2);
     }
 
-    void theEndOfThePipeEndsTheListening()
+    // The game's end of the pipe closes when the game ends, however it ends.
+    void theEndOfThePipeEndsTheListeningAndSaysTheGameEnded()
     {
         Pipe pipe;
         int asked = 0;
-        const FrontRequests requests(pipe.ReadEnd(), [&asked] { ++asked; });
+        int ended = 0;
+        const FrontRequests requests(
+            pipe.ReadEnd(), [&asked] { ++asked; }, [&ended] { ++ended; });
 
         pipe.CloseWriteEnd();
 
         QTRY_VERIFY(!requests.Listens());
         QCOMPARE(asked, 0);
+        QCOMPARE(ended, 1);
     }
 
     // A file is always ready to read, /dev/null always at its end: neither asks.
@@ -89,9 +94,12 @@ private slots:
         QVERIFY(input >= 0);
         int asked = 0;
         {
-            const FrontRequests requests(input, [&asked] { ++asked; });
+            int ended = 0;
+            const FrontRequests requests(
+                input, [&asked] { ++asked; }, [&ended] { ++ended; });
             QVERIFY(!requests.Listens());
             QCoreApplication::processEvents();
+            QCOMPARE(ended, 0);
         }
         close(input);
         QCOMPARE(asked, 0);

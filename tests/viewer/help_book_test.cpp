@@ -26,6 +26,7 @@ TEST(GameHelpFile, OpensWithItsTitleAndDefaultPage)
     ASSERT_TRUE(book.IsOpen());
     EXPECT_EQ(book.Title(), "Tumsvaldis");
     EXPECT_EQ(book.HomePage(), "/index.html");
+    EXPECT_FALSE(book.LeftOut());
 }
 
 TEST(GameHelpFile, ContentsListEveryTopicUnderTheGamesOwn)

@@ -6,13 +6,17 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QDesktopServices>
+#include <QImage>
 #include <QSignalBlocker>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTextBlock>
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
 
 #include <memory>
+#include <sys/stat.h>
 
 namespace tumsvaldis::viewer {
 
@@ -30,6 +34,28 @@ void Press(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
 QString AccessibleName(QWidget* widget)
 {
     return QAccessible::queryAccessibleInterface(widget)->text(QAccessible::Name);
+}
+
+// Records the addresses the desktop is asked to open.
+class DesktopRecorder : public QObject {
+    Q_OBJECT
+
+public:
+    QList<QUrl> opened;
+
+public slots:
+    void Open(const QUrl& url) { opened << url; }
+};
+
+const QStringList kDesktopSchemes {"http", "https", "mailto", "file", "ftp"};
+
+// A picture the player keeps outside the help file.
+QString WriteSecretPicture(const QTemporaryDir& folder)
+{
+    const QString path = folder.filePath(QStringLiteral("noslepums.png"));
+    QImage secret(3, 3, QImage::Format_RGB32);
+    secret.fill(Qt::red);
+    return secret.save(path) ? path : QString();
 }
 
 } // namespace
@@ -179,9 +205,68 @@ private slots:
         const QVariant fromSubfolder
             = Page()->loadResource(QTextDocument::ImageResource, QUrl(QStringLiteral("../punkts.xpm")));
         QCOMPARE(QImage::fromData(fromSubfolder.toByteArray()), picture);
-        QVERIFY(!Page()
-                     ->loadResource(QTextDocument::ImageResource, QUrl(QStringLiteral("punkts.xpm")))
-                     .isValid());
+        // A picture the file does not have where the page looks is shown as missing.
+        const QVariant missing
+            = Page()->loadResource(QTextDocument::ImageResource, QUrl(QStringLiteral("punkts.xpm")));
+        QCOMPARE(missing.userType(), QMetaType::QImage);
+        QVERIFY(missing.value<QImage>() != picture);
+    }
+
+    // Whatever a page names outside the help file is shown as missing, and the disk is never read for
+    // it: not a picture of the player's, not a FIFO that would never answer, not an endless device.
+    void aPageShowsNothingFromOutsideTheHelpFile_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("a file address") << "file";
+        QTest::newRow("a path climbing out") << "climbing";
+        QTest::newRow("an absolute path") << "absolute";
+        QTest::newRow("a FIFO") << "fifo";
+        QTest::newRow("the endless device") << "device";
+    }
+    void aPageShowsNothingFromOutsideTheHelpFile()
+    {
+        QFETCH(QString, kind);
+        const QTemporaryDir folder;
+        const QString secret = WriteSecretPicture(folder);
+        QVERIFY(!secret.isEmpty());
+        const QString fifo = folder.filePath(QStringLiteral("fifo"));
+        QCOMPARE(::mkfifo(fifo.toLocal8Bit().constData(), 0600), 0);
+        const QMap<QString, QString> sources {{"file", QUrl::fromLocalFile(secret).toString()},
+            {"climbing", QStringLiteral("../../../../../../../../../..") + secret}, {"absolute", secret},
+            {"fifo", fifo}, {"device", QStringLiteral("/dev/zero")}};
+        const QString source = sources.value(kind);
+        QVERIFY(Open(TUMSVALDIS_BOOK_WITHOUT_CONTENTS));
+
+        Page()->setHtml(QStringLiteral("<p>Lapa <img src=\"%1\"></p>").arg(source));
+        Page()->grab();
+
+        const QVariant shown = Page()->document()->resource(QTextDocument::ImageResource, QUrl(source));
+        const QImage picture = shown.userType() == QMetaType::QImage ? shown.value<QImage>()
+                                                                     : QImage::fromData(shown.toByteArray());
+        QVERIFY(!picture.isNull());
+        QVERIFY(picture.size() != QSize(3, 3));
+        QVERIFY(Page()->toPlainText().startsWith(QStringLiteral("Lapa")));
+    }
+
+    // Neither a link out of the file nor anything else on a page is handed to the desktop.
+    void aWebLinkIsNeverHandedToTheDesktop()
+    {
+        DesktopRecorder desktop;
+        for (const QString& scheme : kDesktopSchemes) {
+            QDesktopServices::setUrlHandler(scheme, &desktop, "Open");
+        }
+        QDesktopServices::openUrl(QUrl(QStringLiteral("https://example.org/")));
+        QCOMPARE(desktop.opened.size(), 1);
+        desktop.opened.clear();
+        QVERIFY(Open(TUMSVALDIS_BOOK_WITHOUT_CONTENTS));
+
+        FollowLink(2);
+        QTest::mouseClick(Page()->viewport(), Qt::LeftButton, {}, Page()->cursorRect().center());
+
+        for (const QString& scheme : kDesktopSchemes) {
+            QDesktopServices::unsetUrlHandler(scheme);
+        }
+        QVERIFY(desktop.opened.isEmpty());
     }
 
     void withoutContentsThePagesAreListedByTitle()

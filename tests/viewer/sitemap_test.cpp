@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -38,7 +39,9 @@ class ReadSitemapTest : public ::testing::TestWithParam<SitemapCase> { };
 
 TEST_P(ReadSitemapTest, NestsTheTopicsAsTheListsNest)
 {
-    EXPECT_EQ(ReadSitemap(GetParam().html), GetParam().topics);
+    const Sitemap sitemap = ReadSitemap(GetParam().html);
+    EXPECT_EQ(sitemap.topics, GetParam().topics);
+    EXPECT_FALSE(sitemap.leftOut);
 }
 
 INSTANTIATE_TEST_SUITE_P(Sitemaps, ReadSitemapTest,
@@ -71,6 +74,69 @@ INSTANTIATE_TEST_SUITE_P(Sitemaps, ReadSitemapTest,
             R"(<ul><li><object type="text/sitemap"><param name="Name" value="R&amp;D"></object></ul>)",
             {{"R&D", "", {}}}},
         SitemapCase {"NoLists", "<html><body></body></html>", {}}, SitemapCase {"Empty", "", {}}),
+    [](const auto& info) { return info.param.name; });
+
+std::size_t Depth(const std::vector<Topic>& topics)
+{
+    std::size_t depth = 0;
+    for (const Topic& topic : topics) {
+        depth = std::max(depth, 1 + Depth(topic.topics));
+    }
+    return depth;
+}
+
+std::size_t Count(const std::vector<Topic>& topics)
+{
+    std::size_t count = topics.size();
+    for (const Topic& topic : topics) {
+        count += Count(topic.topics);
+    }
+    return count;
+}
+
+std::string Nested(std::size_t levels)
+{
+    std::string html;
+    for (std::size_t level = 0; level < levels; ++level) {
+        html += "<ul>" + Entry("Līmenis", "lapa.html");
+    }
+    return html;
+}
+
+std::string Flat(std::size_t topics)
+{
+    std::string html = "<ul>";
+    for (std::size_t topic = 0; topic < topics; ++topic) {
+        html += Entry("Tēma", "lapa.html");
+    }
+    return html;
+}
+
+struct BoundCase {
+    std::string name;
+    std::string html;
+    std::size_t depth;
+    std::size_t count;
+};
+
+void PrintTo(const BoundCase& testCase, std::ostream* out) { *out << testCase.name; }
+
+class SitemapBoundsTest : public ::testing::TestWithParam<BoundCase> { };
+
+// Topics nested too deep stay on the deepest level, and those beyond the most are left out; either
+// is said.
+TEST_P(SitemapBoundsTest, KeepsWhatFitsAndSaysWhatWasLeftOut)
+{
+    const Sitemap sitemap = ReadSitemap(GetParam().html);
+    EXPECT_EQ(Depth(sitemap.topics), GetParam().depth);
+    EXPECT_EQ(Count(sitemap.topics), GetParam().count);
+    EXPECT_TRUE(sitemap.leftOut);
+}
+
+INSTANTIATE_TEST_SUITE_P(Sitemaps, SitemapBoundsTest,
+    ::testing::Values(BoundCase {"HundredLevels", Nested(100), kDeepestTopics, 100},
+        BoundCase {"NinetyThousandLevels", Nested(90'000), kDeepestTopics, kMostTopics},
+        BoundCase {"ThreeThousandTopics", Flat(3'000), 1, kMostTopics}),
     [](const auto& info) { return info.param.name; });
 
 } // namespace
