@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Checks the Debian package that check_reproducible.sh built with dpkg-buildpackage: its fields and
-# its Build-Depends against scripts/lib/packages.sh, lintian, hardened programs with no run path
+# its Build-Depends against scripts/lib/packages.sh, lintian on it and on the source package, hardened programs with no run path
 # and no path of the build folder in any installed file. Then installs it on this machine the way
 # a player would (without the recommended packages), starts the installed game from its launcher on
 # a private X server with an empty home folder, and checks that the main window appears and the game
@@ -66,9 +66,14 @@ listed=$(printf '%s\n' "${BUILD_PACKAGES[@]}" | grep -vx 'g++' | sort)
 [ "$build_depends" = "$listed" ] \
     || fail "Build-Depends and BUILD_PACKAGES differ: $(diff <(echo "$build_depends") <(echo "$listed") | grep '^[<>]' | tr '\n' ' ')"
 
-# lintian at the default level fails on errors and warnings; the pedantic tags are shown, and the
-# README says why each stays.
-if ! lintian --pedantic --display-info --fail-on error,warning "$changes" >"$work/lintian.log" 2>&1; then
+# lintian at the default level fails on errors and warnings, on the binary packages and on the
+# source package made of the tree's files; the pedantic and the informational tags are shown, and
+# the README says why each stays.
+mkdir -p "$work/source/tumsvaldis"
+(cd "$source_dir" && git ls-files -z --cached --others --exclude-standard) \
+    | (cd "$source_dir" && xargs -0 cp --parents --no-dereference -t "$work/source/tumsvaldis" 2>/dev/null || true)
+(cd "$work/source" && dpkg-source -b tumsvaldis >/dev/null)
+if ! lintian --pedantic --display-info --fail-on error,warning "$changes" "$work"/source/*.dsc >"$work/lintian.log" 2>&1; then
     fail "lintian found errors or warnings"
 fi
 echo "lintian --pedantic --display-info:"
@@ -79,7 +84,7 @@ sed 's/^/  /' "$work/lintian.log"
 contents=$work/contents
 dpkg-deb -x "$package" "$contents"
 while IFS= read -r -d '' file; do
-    if [ "$(head -c 4 "$file")" = $'\x7fELF' ]; then
+    if [ "$(head -c 4 "$file" | tr -d '\0')" = $'\x7fELF' ]; then
         dynamic=$(readelf -d "$file")
         ! grep -qE '\((RUNPATH|RPATH)\)' <<<"$dynamic" || fail "${file#"$contents"} has a run path"
         grep -qE 'BIND_NOW|FLAGS_1.*NOW' <<<"$dynamic" && readelf -lW "$file" | grep -q GNU_RELRO \
@@ -134,7 +139,7 @@ if ! autopkgtest --no-built-binaries "$package_dir/tumsvaldis" -- null >"$work/a
     tail -n 30 "$work/autopkgtest.log" >&2
     fail "the package's autopkgtest failed"
 fi
-grep -E '^[a-z-]+ +(PASS|FAIL|SKIP)' "$work/autopkgtest.log" || true
+grep -E '^[a-z-]+ +(PASS|FAIL|SKIP)' "$work/autopkgtest.log" | sort -u || true
 
 [ "$failures" -eq 0 ] || exit 1
 echo "The package $(basename "$package") passed lintian, installed, started from /usr/games/tumsvaldis in windows and in the terminal, seeded the game folder, showed the help in /usr/games/tumsvaldis-help and passed its autopkgtest."
