@@ -18,9 +18,14 @@ std::vector<std::string> WithTheCommonOptions(std::vector<std::string> lines)
 
 } // namespace
 
-std::string VersionLine()
+std::vector<std::string> VersionLines(std::string_view program)
 {
-    return std::string(build_record::kProductName) + " " + std::string(build_record::kVersion);
+    return {
+        std::string(program) + " " + std::string(build_record::kVersion),
+        Tr("Licence: GNU GPL 3. versija vai jebkura vēlāka <https://www.gnu.org/licenses/gpl.html>"),
+        Tr("Šī ir brīva programmatūra: to drīkst mainīt un izplatīt tālāk. Garantijas nav, ciktāl to atļauj "
+           "likums."),
+    };
 }
 
 std::vector<std::string> WindowUsage()
@@ -50,7 +55,7 @@ std::optional<std::vector<std::string>> InformationAsked(
             return usage;
         }
         if (argument == "--version") {
-            return std::vector {VersionLine()};
+            return VersionLines(build_record::kProductName);
         }
     }
     return std::nullopt;

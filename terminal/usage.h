@@ -3,12 +3,14 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace tumsvaldis {
 
-// What the programs print for --version: "Tumsvaldis 1.0.0".
-std::string VersionLine();
+// What a program of the game prints for --version: its name and version ("Tumsvaldis 1.0.0"), then
+// its licence.
+std::vector<std::string> VersionLines(std::string_view program);
 
 // What --help prints: the windows' program, which plays in the terminal with --text, and the
 // terminal's own.

@@ -2,6 +2,8 @@
 // --help and --version answer without a display.
 #include "common/build_record.h"
 #include "desktop/bring_to_front.h"
+#include "terminal/charset.h"
+#include "terminal/usage.h"
 #include "texts/catalogue.h"
 #include "texts/format.h"
 #include "texts/language.h"
@@ -18,6 +20,7 @@
 
 #include <clocale>
 #include <iostream>
+#include <langinfo.h>
 #include <optional>
 #include <span>
 #include <string_view>
@@ -42,6 +45,12 @@ std::string Usage()
               "  --version  parāda programmas versiju\n");
 }
 
+// The program's UTF-8 text in the character set of the locale, as the game's own programs write it.
+std::string InTerminalCharset(const std::string& text)
+{
+    return terminal::Charset(nl_langinfo(CODESET)).ToTerminal(text);
+}
+
 // --help and --version are answered before anything else, wherever they stand.
 std::optional<Answer> AnswerAskedFor(std::span<char* const> arguments)
 {
@@ -54,6 +63,18 @@ std::optional<Answer> AnswerAskedFor(std::span<char* const> arguments)
         }
     }
     return std::nullopt;
+}
+
+std::string AnswerText(Answer answer)
+{
+    if (answer == Answer::Usage) {
+        return Usage();
+    }
+    std::string text;
+    for (const std::string& line : VersionLines(kProgram)) {
+        text += line + "\n";
+    }
+    return text;
 }
 
 // The help file to show, else what is wrong with the arguments; Qt's own options are gone by now.
@@ -96,9 +117,7 @@ int main(int argc, char* argv[])
     SpeakPlayersLanguage();
     OpenCatalogue(ProgramLocaleFolder());
     if (const std::optional<Answer> answer = AnswerAskedFor({argv + 1, static_cast<std::size_t>(argc - 1)})) {
-        std::cout << (*answer == Answer::Usage
-                ? Usage()
-                : std::string(kProgram) + " " + std::string(build_record::kVersion) + "\n");
+        std::cout << InTerminalCharset(AnswerText(*answer));
         return 0;
     }
 
@@ -115,7 +134,7 @@ int main(int argc, char* argv[])
 
     const auto file = HelpFileArgument(QApplication::arguments().mid(1));
     if (const auto* mistake = std::get_if<std::string>(&file)) {
-        std::cerr << kProgram << ": " << *mistake << '\n' << Usage();
+        std::cerr << InTerminalCharset(std::string(kProgram) + ": " + *mistake + '\n' + Usage());
         return kMistakeStatus;
     }
     return Show(std::get<QString>(file));

@@ -5,7 +5,7 @@ BUILD_PACKAGES=(cmake ninja-build g++ qt6-base-dev libgl-dev libedit-dev libmspa
     qt6-translations-l10n gettext)
 TEST_PACKAGES=(googletest libgtest-dev libgmock-dev libbenchmark-dev libx11-dev xvfb xauth
     desktop-file-utils appstream dpkg-dev file clang-format-14 clang-tidy-14 dbus-daemon at-spi2-core
-    python3-pyatspi clang libclang-rt-14-dev llvm locales)
+    python3-pyatspi clang libclang-rt-14-dev llvm locales git debhelper lintian autopkgtest)
 
 # Installs those of the given packages that are not installed yet; only this step runs as root,
 # through sudo when the caller is not root.

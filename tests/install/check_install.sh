@@ -3,7 +3,7 @@
 # the launcher, the programs, the help viewer, the sample catalogue and the help file, the menu
 # entry and its icons, the metainfo and the man pages, and that the launcher starts the game in the
 # player's own folder, seeding it without ever replacing the player's files, in windows or, with
-# --text, in a terminal.
+# --text, in a terminal, and brings its unchanged copies up to date after an upgrade.
 # Usage: check_install.sh BUILD_DIR SOURCE_DIR VERSION APP_ID
 set -euo pipefail
 build_dir=$1
@@ -31,7 +31,7 @@ viewer=$prefix/libexec/tumsvaldis/tumsvaldis-help
 [ -x "$viewer" ] && [ ! -L "$viewer" ] || fail "no help viewer in libexec/tumsvaldis"
 [ -L "$prefix/bin/tumsvaldis-help" ] && [ "$(readlink -f "$prefix/bin/tumsvaldis-help")" = "$(readlink -f "$viewer")" ] \
     || fail "bin/tumsvaldis-help is no link to the help viewer beside the game"
-[ "$(env -u DISPLAY -u WAYLAND_DISPLAY "$prefix/bin/tumsvaldis-help" --version 2>&1)" = "tumsvaldis-help $version" ] \
+[ "$(env -u DISPLAY -u WAYLAND_DISPLAY "$prefix/bin/tumsvaldis-help" --version 2>&1 | head -n 1)" = "tumsvaldis-help $version" ] \
     || fail "the installed help viewer does not tell its version $version"
 cmp -s "$prefix/share/tumsvaldis/crime.dat" "$source_dir/data/crime.dat" || fail "the installed catalogue differs"
 cmp -s "$prefix/share/tumsvaldis/tv.chm" "$build_dir/help/tv.chm" || fail "the installed help file differs"
@@ -58,6 +58,7 @@ done
 metainfo=$prefix/share/metainfo/$app_id.metainfo.xml
 grep -q "<id>$app_id</id>" "$metainfo" 2>/dev/null || fail "no metainfo for $app_id"
 grep -q "<release version=\"$version\"" "$metainfo" 2>/dev/null || fail "the metainfo does not release $version"
+grep -q "<project_license>GPL-3.0-or-later</project_license>" "$metainfo" 2>/dev/null || fail "the metainfo names no licence"
 man_page=$prefix/share/man/man6/tumsvaldis.6
 grep -q "^\.TH TUMSVALDIS 6 .*\"Tumsvaldis $version\"" "$man_page" 2>/dev/null \
     || fail "the man page is not the one of version $version in section 6"
@@ -146,5 +147,33 @@ run_until_stopped "$player"
 [ "$(cat "$player_dir/crime.dat")" = $'own catalogue\r' ] || fail "the launcher replaced the player's catalogue"
 [ "$(cat "$player_dir/TV.CHM")" = 'own help' ] || fail "the launcher replaced the player's help file"
 [ ! -e "$player_dir/tv.chm" ] || fail "the launcher put a second help file beside the player's TV.CHM"
+
+# After an upgrade, the launcher's unchanged copies follow the installed files; one the player
+# changed, or one made for another language, stays.
+start_in_terminal()
+{
+    env -u DISPLAY -u WAYLAND_DISPLAY -u XDG_DATA_HOME -u LANGUAGE HOME="$1" LC_ALL="$2" \
+        "$prefix/bin/tumsvaldis" --text </dev/null >/dev/null 2>&1 || true
+}
+upgraded=$scratch/upgraded
+upgraded_dir=$upgraded/.local/share/tumsvaldis
+english_upgraded=$scratch/english-upgraded
+mkdir -p "$upgraded" "$english_upgraded"
+start_in_terminal "$upgraded" C.UTF-8
+start_in_terminal "$english_upgraded" en_US.UTF-8
+printf 'own catalogue\r\n' >"$upgraded_dir/crime.dat"
+printf 'newer help\n' >>"$prefix/share/tumsvaldis/tv.chm"
+printf 'newer catalogue\r\n' >>"$prefix/share/tumsvaldis/crime.dat"
+start_in_terminal "$upgraded" C.UTF-8
+start_in_terminal "$english_upgraded" C.UTF-8
+cmp -s "$upgraded_dir/tv.chm" "$prefix/share/tumsvaldis/tv.chm" || fail "an unchanged copy of the help did not follow the upgrade"
+[ "$(cat "$upgraded_dir/crime.dat")" = $'own catalogue\r' ] || fail "the upgrade replaced the catalogue the player changed"
+english_upgraded_dir=$english_upgraded/.local/share/tumsvaldis
+cmp -s "$english_upgraded_dir/tv.chm" "$build_dir/help/en/tv.chm" && cmp -s "$english_upgraded_dir/crime.dat" "$source_dir/data/en/crime.dat" \
+    || fail "the Latvian upgrade replaced the copies made in English"
+# A second upgrade reaches the copy the first one made.
+printf 'newest help\n' >>"$prefix/share/tumsvaldis/tv.chm"
+start_in_terminal "$upgraded" C.UTF-8
+cmp -s "$upgraded_dir/tv.chm" "$prefix/share/tumsvaldis/tv.chm" || fail "the copy an upgrade made did not follow the next one"
 
 [ "$failures" -eq 0 ]

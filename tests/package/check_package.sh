@@ -1,23 +1,27 @@
 #!/usr/bin/env bash
-# Builds the Debian package, installs it on this machine the way a player would (without the
-# recommended packages), starts the installed game from its launcher on a private X server with an
-# empty home folder, and checks that the main window appears and the game folder gets seeded; shows
-# the installed help file in the installed help viewer there, which needs no other CHM viewer; then
-# plays a day of the terminal game from the installed launcher, without a display, in Latvian and in
-# English.
+# Checks the Debian package that check_reproducible.sh built with dpkg-buildpackage: its fields and
+# its Build-Depends against scripts/lib/packages.sh, lintian on it and on the source package, hardened programs with no run path
+# and no path of the build folder in any installed file. Then installs it on this machine the way
+# a player would (without the recommended packages), starts the installed game from its launcher on
+# a private X server with an empty home folder, and checks that the main window appears and the game
+# folder gets seeded; shows the installed help file in the installed help viewer there, which needs
+# no other CHM viewer; plays a day of the terminal game from the installed launcher, without a
+# display, in Latvian and in English; and runs the package's autopkgtest on the installed package.
 # The installation runs as root, through sudo when the caller is not root.
 #
-# Usage: check_package.sh <build dir> <screenshot.png>
+# Usage: check_package.sh <folder of the built packages> <test build dir> <screenshot.png>
 set -euo pipefail
 
-if [ $# -ne 2 ]; then
-    echo "usage: $0 <build dir> <screenshot.png>" >&2
+if [ $# -ne 3 ]; then
+    echo "usage: $0 <folder of the built packages> <test build dir> <screenshot.png>" >&2
     exit 2
 fi
-build_dir=$(realpath "$1")
-screenshot=$(realpath "$2")
+package_dir=$(realpath "$1")
+build_dir=$(realpath "$2")
+screenshot=$(realpath "$3")
 here=$(cd "$(dirname "$0")" && pwd)
-readonly required_depends=(qt6-qpa-plugins fonts-liberation qt6-translations-l10n libqt6widgets6 libedit2 libmspack0 libc6)
+source_dir=$(cd "$here/../.." && pwd)
+readonly required_depends=(qt6-qpa-plugins fonts-liberation libqt6widgets6 libedit2 libmspack0 libc6)
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -34,24 +38,62 @@ if [ "$(id -u)" -ne 0 ]; then
     as_root=(sudo)
 fi
 
-# A package left from an earlier version would be picked up too.
-rm -f "$build_dir"/tumsvaldis_*.deb
-if ! (cd "$build_dir" && cpack -G DEB) >"$work/cpack.log" 2>&1; then
-    cat "$work/cpack.log" >&2
-    echo "FAIL: cpack could not build the package" >&2
-    exit 1
-fi
-package=$(find "$build_dir" -maxdepth 1 -name 'tumsvaldis_*.deb' -print -quit)
+package=$(find "$package_dir" -maxdepth 1 -name 'tumsvaldis_*.deb' -print -quit)
+changes=$(find "$package_dir" -maxdepth 1 -name 'tumsvaldis_*.changes' -print -quit)
+[ -n "$package" ] && [ -n "$changes" ] || { echo "FAIL: no package built in $package_dir" >&2; exit 1; }
 
+# Whether the field's list of packages names this one.
+names()
+{
+    [[ ", $1," == *", $2"[\ ,]* ]]
+}
 depends=$(dpkg-deb --field "$package" Depends)
+recommends=$(dpkg-deb --field "$package" Recommends)
 for needed in "${required_depends[@]}"; do
-    [[ ", $depends," == *", $needed"[\ ,]* ]] || fail "the package does not depend on $needed (Depends: $depends)"
+    names "$depends" "$needed" || fail "the package does not depend on $needed (Depends: $depends)"
 done
-# The help opens in the game's own viewer: another CHM viewer is only a suggestion.
-for field in Depends Recommends; do
-    [[ ", $(dpkg-deb --field "$package" "$field")," != *", xchm"[\ ,]* ]] || fail "the package's $field names xchm"
-done
-[[ ", $(dpkg-deb --field "$package" Suggests)," == *", xchm"[\ ,]* ]] || fail "the package does not suggest xchm"
+# The game runs without Qt's own Latvian texts; the help opens in the game's own viewer.
+names "$recommends" qt6-translations-l10n && ! names "$depends" qt6-translations-l10n \
+    || fail "qt6-translations-l10n is not only recommended (Depends: $depends; Recommends: $recommends)"
+! names "$depends" xchm && ! names "$recommends" xchm && names "$(dpkg-deb --field "$package" Suggests)" xchm \
+    || fail "xchm is not only suggested"
+
+# Build-Depends name what scripts/lib/packages.sh builds with, but the compiler of build-essential.
+source "$source_dir/scripts/lib/packages.sh"
+build_depends=$(sed -n '/^Build-Depends:/,/^[^ ]/p' "$source_dir/debian/control" | sed '$d' \
+    | sed 's/^Build-Depends://' | tr ',' '\n' | sed 's/(.*)//; s/ //g' | grep -v -e '^$' -e '^debhelper-compat$' | sort)
+listed=$(printf '%s\n' "${BUILD_PACKAGES[@]}" | grep -vx 'g++' | sort)
+[ "$build_depends" = "$listed" ] \
+    || fail "Build-Depends and BUILD_PACKAGES differ: $(diff <(echo "$build_depends") <(echo "$listed") | grep '^[<>]' | tr '\n' ' ')"
+
+# lintian at the default level fails on errors and warnings, on the binary packages and on the
+# source package made of the tree's files; the pedantic and the informational tags are shown, and
+# the README says why each stays.
+mkdir -p "$work/source/tumsvaldis"
+(cd "$source_dir" && git ls-files -z --cached --others --exclude-standard) \
+    | (cd "$source_dir" && xargs -0 cp --parents --no-dereference -t "$work/source/tumsvaldis" 2>/dev/null || true)
+(cd "$work/source" && dpkg-source -b tumsvaldis >/dev/null)
+if ! lintian --pedantic --display-info --fail-on error,warning "$changes" "$work"/source/*.dsc >"$work/lintian.log" 2>&1; then
+    fail "lintian found errors or warnings"
+fi
+echo "lintian --pedantic --display-info:"
+sed 's/^/  /' "$work/lintian.log"
+
+# The installed programs: position-independent, with read-only relocations bound at start, no run
+# path, and not a byte of the build folder's path, nor any other installed file.
+contents=$work/contents
+dpkg-deb -x "$package" "$contents"
+while IFS= read -r -d '' file; do
+    if [ "$(head -c 4 "$file" | tr -d '\0')" = $'\x7fELF' ]; then
+        dynamic=$(readelf -d "$file")
+        ! grep -qE '\((RUNPATH|RPATH)\)' <<<"$dynamic" || fail "${file#"$contents"} has a run path"
+        grep -qE 'BIND_NOW|FLAGS_1.*NOW' <<<"$dynamic" && readelf -lW "$file" | grep -q GNU_RELRO \
+            && readelf -hW "$file" | grep -q 'DYN ' || fail "${file#"$contents"} is not built with PIE, relro and bindnow"
+    fi
+    if grep -qaF -e "$package_dir" -e "$source_dir" "$file"; then
+        fail "${file#"$contents"} holds the path of the build folder"
+    fi
+done < <(find "$contents" -type f -print0)
 
 # --reinstall: the same version may be installed from an earlier build.
 "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --reinstall --no-install-recommends \
@@ -74,8 +116,8 @@ xvfb-run --auto-servernum --server-args="-screen 0 1024x768x24 -nolisten tcp" \
 
 text_home=$work/text-home
 mkdir -p "$text_home"
-if ! text_output=$(printf '3\n' | env -i HOME="$text_home" PATH=/usr/bin:/bin LANG=C.UTF-8 \
-    /usr/bin/tumsvaldis --text --seed 1 2>&1); then
+if ! text_output=$(printf '3\n' | env -i HOME="$text_home" PATH=/usr/bin:/bin:/usr/games LANG=C.UTF-8 \
+    /usr/games/tumsvaldis --text --seed 1 2>&1); then
     fail "the installed terminal game did not end well at the end of its input: $text_output"
 fi
 grep -qx 'Diena 2 no 150' <<<"$text_output" || fail "the installed terminal game did not play a day: $text_output"
@@ -85,12 +127,19 @@ printf 'Rekordu nav!\r\n0\r\n' | cmp -s - "$text_home/.local/share/tumsvaldis/To
 # In English a new game folder gets the English catalogue, and the record stays as in Latvian.
 english_home=$work/english-home
 mkdir -p "$english_home"
-english_output=$(printf '3\n' | env -i HOME="$english_home" PATH=/usr/bin:/bin LANG=en_US.UTF-8 \
-    /usr/bin/tumsvaldis --text --seed 1 2>&1) || true
+english_output=$(printf '3\n' | env -i HOME="$english_home" PATH=/usr/bin:/bin:/usr/games LANG=en_US.UTF-8 \
+    /usr/games/tumsvaldis --text --seed 1 2>&1) || true
 grep -qx 'Day 2 of 150' <<<"$english_output" && grep -qx '\* 3\. Spray graffiti on a fence' <<<"$english_output" \
     || fail "the installed terminal game did not play a day in English: $english_output"
 printf 'Rekordu nav!\r\n0\r\n' | cmp -s - "$english_home/.local/share/tumsvaldis/Top.dat" \
     || fail "the installed terminal game saved another leader record in English"
 
+# The package's own test, as autopkgtest runs it on the installed package.
+if ! autopkgtest --no-built-binaries "$package_dir/tumsvaldis" -- null >"$work/autopkgtest.log" 2>&1; then
+    tail -n 30 "$work/autopkgtest.log" >&2
+    fail "the package's autopkgtest failed"
+fi
+grep -E '^[a-z-]+ +(PASS|FAIL|SKIP)' "$work/autopkgtest.log" | sort -u || true
+
 [ "$failures" -eq 0 ] || exit 1
-echo "The package $(basename "$package") installed, started from /usr/bin/tumsvaldis in windows and in the terminal, seeded the game folder and showed the help in /usr/bin/tumsvaldis-help."
+echo "The package $(basename "$package") passed lintian, installed, started from /usr/games/tumsvaldis in windows and in the terminal, seeded the game folder, showed the help in /usr/games/tumsvaldis-help and passed its autopkgtest."

@@ -9,8 +9,8 @@ set -euo pipefail
 home=$1
 driver=$2
 screenshot=$3
-readonly launcher=/usr/bin/tumsvaldis
-readonly installed_data=/usr/share/tumsvaldis
+readonly launcher=/usr/games/tumsvaldis
+readonly installed_data=/usr/share/games/tumsvaldis
 readonly title=Tumsvaldis
 readonly window_timeout=30
 readonly exit_timeout=20
@@ -24,7 +24,7 @@ fail()
 }
 
 mkdir -m 700 "$home/runtime"
-env -i HOME="$home" PATH=/usr/bin:/bin LANG=C.UTF-8 DISPLAY="$DISPLAY" XAUTHORITY="${XAUTHORITY:-}" \
+env -i HOME="$home" PATH=/usr/bin:/bin:/usr/games LANG=C.UTF-8 DISPLAY="$DISPLAY" XAUTHORITY="${XAUTHORITY:-}" \
     XDG_RUNTIME_DIR="$home/runtime" "$launcher" >"$home/game.log" 2>&1 &
 game_pid=$!
 

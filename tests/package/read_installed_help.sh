@@ -10,8 +10,8 @@ set -euo pipefail
 home=$1
 driver=$2
 screenshot=$3
-readonly viewer=/usr/bin/tumsvaldis-help
-readonly help_file=/usr/share/tumsvaldis/tv.chm
+readonly viewer=/usr/games/tumsvaldis-help
+readonly help_file=/usr/share/games/tumsvaldis/tv.chm
 readonly title=Tumsvaldis
 readonly window_timeout=30
 readonly exit_timeout=20
@@ -24,7 +24,7 @@ fail()
 }
 
 mkdir -m 700 "$home/runtime"
-env -i HOME="$home" PATH=/usr/bin:/bin LANG=C.UTF-8 DISPLAY="$DISPLAY" XAUTHORITY="${XAUTHORITY:-}" \
+env -i HOME="$home" PATH=/usr/bin:/bin:/usr/games LANG=C.UTF-8 DISPLAY="$DISPLAY" XAUTHORITY="${XAUTHORITY:-}" \
     XDG_RUNTIME_DIR="$home/runtime" "$viewer" "$help_file" </dev/null >"$home/viewer.log" 2>&1 &
 viewer_pid=$!
 

@@ -17,12 +17,13 @@ fail()
 # Runs the program with these arguments and no display; sets status, out and err. A Qt platform
 # in $platform, if any, is the only one the program finds.
 platform=
+locale=C.UTF-8
 run()
 {
     local scratch
     scratch=$(mktemp -d)
     env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM ${platform:+QT_QPA_PLATFORM=$platform} \
-        XDG_RUNTIME_DIR="$scratch" LANGUAGE= LC_ALL=C.UTF-8 \
+        XDG_RUNTIME_DIR="$scratch" LANGUAGE= LC_ALL="$locale" \
         timeout 10 "$program" "$@" >"$scratch/out" 2>"$scratch/err"
     status=$?
     out=$(cat "$scratch/out")
@@ -31,7 +32,15 @@ run()
 }
 
 run --version
-[ "$status" -eq 0 ] && [ "$out" = "tumsvaldis-help $version" ] || fail "--version gave $status: $out"
+[ "$status" -eq 0 ] && [ "$(head -n 1 <<<"$out")" = "tumsvaldis-help $version" ] \
+    && [[ $out == *$'\nLicence: GNU GPL 3. versija vai jebkura vēlāka <https://www.gnu.org/licenses/gpl.html>\n'* ]] \
+    || fail "--version gave $status: $out"
+
+# In the plain C locale's ASCII, the Latvian letters are written as their plain ones.
+locale=C
+run --help
+[ "$status" -eq 0 ] && [[ $out == "Lietosana: tumsvaldis-help PALIGA_FAILS"* ]] || fail "--help in ASCII gave $status: $out"
+locale=C.UTF-8
 
 for arguments in "--help" "tv.chm --help" "--help --version"; do
     # shellcheck disable=SC2086
