@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "history_text.h"
 
 #include "calendar.h"
@@ -135,6 +136,13 @@ std::string MarkLine(const std::vector<DayMark>& timeline, std::size_t columns)
     return marks;
 }
 
+// The record's points come from a file, whose control characters must not reach the terminal.
+std::string PrintablePointsSummary(
+    const std::vector<SeasonRecord>& seasons, std::optional<std::string_view> leaderPoints)
+{
+    return Printable(PointsSummary(seasons, leaderPoints));
+}
+
 } // namespace
 
 std::vector<std::string> HistoryTableLines(const std::vector<SeasonRecord>& seasons, std::size_t rows)
@@ -202,7 +210,7 @@ std::vector<std::string> HistoryListingLines(
     if (!seasons.empty()) {
         lines = HistoryTableLines(seasons, seasons.size());
     }
-    lines.push_back(PointsSummary(seasons, leaderPoints));
+    lines.push_back(PrintablePointsSummary(seasons, leaderPoints));
     return lines;
 }
 
@@ -219,7 +227,7 @@ std::vector<std::string> HistoryViewLines(const std::vector<SeasonRecord>& seaso
     const Screen& screen, std::optional<std::string_view> leaderPoints)
 {
     if (seasons.empty()) {
-        return {PointsSummary(seasons, leaderPoints)};
+        return {PrintablePointsSummary(seasons, leaderPoints)};
     }
     const std::size_t rows = std::min(TableRowsFor(screen), seasons.size());
     if (row <= 0 || static_cast<std::size_t>(row) > rows) {
@@ -237,7 +245,7 @@ std::vector<std::string> HistoryViewLines(const std::vector<SeasonRecord>& seaso
         lines.push_back(std::move(line));
     }
     lines.push_back(TimelineSummary(chosen));
-    lines.push_back(PointsSummary(seasons, leaderPoints));
+    lines.push_back(PrintablePointsSummary(seasons, leaderPoints));
     return lines;
 }
 

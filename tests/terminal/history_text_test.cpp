@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "history/history_texts.h"
 #include "terminal/history_text.h"
 
@@ -125,6 +126,18 @@ TEST_F(HistoryTable, ViewSaysWhichRowsThereAre)
     EXPECT_EQ(HistoryViewLines({}, 1, {}, "7"), Lines {"Pabeigtu sezonu vēl nav. Līdera rekords: 7."});
     EXPECT_EQ(
         HistoryViewLines({}, 1, {}, std::nullopt), Lines {"Pabeigtu sezonu vēl nav. Līdera rekorda nav."});
+}
+
+// A record's points from a hostile Top.dat that would retitle the terminal and clear its screen.
+TEST_F(HistoryTable, ShowsTheRecordsControlCharactersAsQuestionMarks)
+{
+    const std::string points = "\x1b]0;PWNED\x07\x1b[2J";
+    const std::vector<SeasonRecord> seasons {FourDays()};
+    EXPECT_EQ(HistoryListingLines(seasons, points).back(),
+        "Sezonas: 1; labākie punkti 16, vidēji 16, pēdējā sezonā 16. Līdera rekords: ?]0;PWNED??[2J.");
+    EXPECT_EQ(HistoryViewLines(seasons, 1, {}, points).back(), HistoryListingLines(seasons, points).back());
+    EXPECT_EQ(HistoryViewLines({}, 1, {}, points),
+        Lines {"Pabeigtu sezonu vēl nav. Līdera rekords: ?]0;PWNED??[2J."});
 }
 
 // Ratings a damaged file may hold, as far apart as they go.
