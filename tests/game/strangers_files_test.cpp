@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Another user's files and links in a folder both can write: the game never reads them as the
 // player's record, never replaces the player's files through them, and never removes them.
 #include "game/data_files.h"
@@ -235,6 +236,16 @@ TEST_F(StrangersFiles, AStrangersCatalogueIsRead)
     StrangerFile("crime.dat", "Atmarozs\r\n");
     DirectoryStore store(Game(), WrittenDataFiles());
     EXPECT_EQ(Content(store.OpenForReading("crime.dat")), "Atmarozs\r\n");
+}
+
+// A stranger's link under the catalogue's name, which no owner filter of the written files drops,
+// is not followed, though it leads to a file of the player's own.
+TEST_F(StrangersFiles, AStrangersLinkUnderTheCataloguesNameIsNotFollowed)
+{
+    StrangerLink(Precious(), "crime.dat");
+    ASSERT_EQ(::chmod(Game().c_str(), 01777), 0);
+    DirectoryStore store(Game(), WrittenDataFiles());
+    EXPECT_EQ(store.OpenForReading("crime.dat").seen.condition, FileCondition::Missing);
 }
 
 TEST_F(StrangersFiles, AStrangersLeftoverIsNotRemoved)
