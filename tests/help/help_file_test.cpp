@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The compiled help file: every topic page is in it and in its contents, and the pages tell the
 // game's real numbers, taken here from the rules and the sample catalogue themselves.
 #include "encodings/cp1257.h"
@@ -19,6 +20,8 @@
 
 #include <cctype>
 #include <cstdlib>
+#include <fstream>
+#include <iterator>
 #include <map>
 #include <ostream>
 #include <set>
@@ -45,6 +48,12 @@ const std::vector<std::string> kTopicPages {"/index.html", "/sezona.html", "/pie
     "/arests.html", "/pakapes.html", "/lideris.html", "/vesture.html", "/pogas.html", "/teksts.html"};
 
 using Places = std::vector<std::pair<std::string, std::string>>;
+
+std::string FileBytes(const char* path)
+{
+    std::ifstream file(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+}
 
 // The help file of one language, with what its pages must say in it.
 struct HelpLanguage {
@@ -83,7 +92,7 @@ const HelpLanguage kEnglish {"English", TUMSVALDIS_ENGLISH_HELP_FILE, TUMSVALDIS
 // The game's texts come in the help file's language, from the catalogues the build compiled.
 class HelpFileTest : public ::testing::TestWithParam<HelpLanguage> {
 protected:
-    ChmArchive help {GetParam().file};
+    ChmArchive help {FileBytes(GetParam().file)};
 
     void SetUp() override
     {

@@ -1,22 +1,23 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Configures the project as on a machine with only the build packages: GoogleTest, Google
 # Benchmark and Xlib hidden from CMake. The configure must succeed, with the tests and the
-# benchmarks off and a line naming what is missing for each. The CHM library is a build package,
-# for the help viewer: without it the configure fails and names it.
+# benchmarks off and a line naming what is missing for each. The CHM reader libmspack is a build
+# package, for the help viewer: without it the configure fails and names it.
 # Usage: configure_without_test_libraries.sh SOURCE_DIR
 set -euo pipefail
 source_dir=$1
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 
-if cmake -S "$source_dir" -B "$scratch/without-chm" -G Ninja -DCMAKE_DISABLE_FIND_PACKAGE_CHM=ON \
+if cmake -S "$source_dir" -B "$scratch/without-chm" -G Ninja -DCMAKE_DISABLE_FIND_PACKAGE_MSPACK=ON \
     >"$scratch/without-chm.log" 2>&1; then
-    echo "FAIL: the configure without the CHM library succeeded" >&2
+    echo "FAIL: the configure without libmspack succeeded" >&2
     exit 1
 fi
-grep -q 'CHM' "$scratch/without-chm.log" || {
+grep -q 'MSPACK' "$scratch/without-chm.log" || {
     cat "$scratch/without-chm.log" >&2
-    echo "FAIL: the configure without the CHM library did not name it" >&2
+    echo "FAIL: the configure without libmspack did not name it" >&2
     exit 1
 }
 

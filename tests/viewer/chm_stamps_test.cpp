@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "tools/chm_stamps.h"
 #include "viewer/chm_archive.h"
 
@@ -35,7 +36,7 @@ std::uint32_t HeaderStamp(const std::string& bytes) { return Word(bytes, 0x10); 
 // Entry 10 of the help file's "#SYSTEM", as the viewer's reader finds it; nothing without one.
 std::optional<std::uint32_t> SystemStamp(const std::filesystem::path& path)
 {
-    const auto system = viewer::ChmArchive(path.string()).Read("/#SYSTEM");
+    const auto system = viewer::ChmArchive(FileBytes(path)).Read("/#SYSTEM");
     if (!system) {
         return std::nullopt;
     }
@@ -77,8 +78,8 @@ TEST_F(ChmStampsTest, ClearsBothTimesAndNothingElse)
         changed += cleared[at] != compiled_[at] ? 1 : 0;
     }
     EXPECT_LE(changed, 8U);
-    const viewer::ChmArchive original(TUMSVALDIS_BOOK_WITHOUT_CONTENTS);
-    const viewer::ChmArchive archive(scratch_.string());
+    const viewer::ChmArchive original(FileBytes(TUMSVALDIS_BOOK_WITHOUT_CONTENTS));
+    const viewer::ChmArchive archive(FileBytes(scratch_));
     EXPECT_EQ(archive.FilePaths(), original.FilePaths());
     EXPECT_EQ(archive.Read("/sakums.html"), original.Read("/sakums.html"));
 }
