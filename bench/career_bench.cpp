@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The rules' hot paths: a turn, a level change with its catalogue read from disk, and a whole
 // season played without windows, the last against the bare file reads that its level changes
 // must make. Run: build/bench/career_bench

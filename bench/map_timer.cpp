@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Starts a program on the X display of $DISPLAY and reports, on one line, the milliseconds from
 // just before its process was created until its first top-level window was mapped, and its peak
 // resident memory in KiB, read a moment later so that the first paint is counted. Then kills it.

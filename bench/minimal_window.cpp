@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The floor the game's start-up is measured against: a Qt Widgets program with one window that
 // holds one label, and nothing else.
 #include <QApplication>

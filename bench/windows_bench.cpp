@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One turn and one crime selection in the main window, each from the click until the window has
 // repainted, against the floor Qt sets for that: a click on a plain button that changes one label
 // in a window of its own. bench/windows runs this and prints the ratios.

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Finds libmspack (Debian's libmspack-dev), whose CHM decompressor reads compiled HTML help files.
 # Defines MSPACK_FOUND and the imported target MSPACK::MSPACK.
 find_path(MSPACK_INCLUDE_DIR mspack.h)

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Compiles translations of the game's texts (gettext's .po files) into the folder layout that
 # gettext looks catalogues up in.
 find_program(MSGFMT_EXECUTABLE msgfmt REQUIRED)

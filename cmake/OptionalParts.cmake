@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Decides the defaults of the optional parts (the tests and the benchmarks) from what this machine
 # has, so that a configure with only the build packages builds the game. A part that is asked for
 # but cannot be built fails at its own find_package with the name of what is missing.

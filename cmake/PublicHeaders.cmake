@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Gives a library an include folder of its own in the build tree, holding links to just its
 # public headers under the path they have in the source tree ("storage/file_store.h"). A target
 # sees a header only through a library it links, so an include against the layering fails to

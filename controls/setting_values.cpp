@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "setting_values.h"
 
 #include "common/plain_text.h"

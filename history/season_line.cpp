@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "season_line.h"
 
 #include "csv_line.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/folder_lock.h"
 
 #include "platform/private_folder.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/front_door.h"
 
 #include "platform/private_folder.h"

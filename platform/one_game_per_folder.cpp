@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/one_game_per_folder.h"
 
 #include <QFile>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "temporary_file.h"
 
 #include "common/plain_text.h"

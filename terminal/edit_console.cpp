@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "edit_console.h"
 
 #include "terminal/line_reader.h"

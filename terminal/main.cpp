@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "calendar.h"
 #include "charset.h"
 #include "edit_console.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // clear_chm_stamps: sets to zero the compile times in a compiled help file, in place, so that a
 // build of the same pages gives the same file whenever it runs.
 #include "tools/chm_stamps.h"

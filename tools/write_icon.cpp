@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writes the application icon for the desktop's icon theme at each size given, as
 // FOLDER/<size>x<size>/apps/tumsvaldis.png.
 // Usage: write_icon FOLDER SIZE...

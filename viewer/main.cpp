@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // tumsvaldis-help: the game's own help viewer. It shows the help file given as its one argument;
 // --help and --version answer without a display.
 #include "common/build_record.h"

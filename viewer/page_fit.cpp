@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "viewer/page_fit.h"
 
 #include "common/plain_text.h"

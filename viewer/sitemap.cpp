@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "viewer/sitemap.h"
 
 #include "common/plain_text.h"

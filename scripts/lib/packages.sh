@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The Debian packages the game needs, and a way to install the missing ones.
 # Sourced by scripts/play and scripts/test.
 

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs the steps of a script one after another, naming each with the seconds it took; the first
 # that fails ends the script with its status. Sourced by scripts/test and scripts/sanitize.
 

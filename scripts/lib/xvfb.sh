@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # A private X server for a test or a benchmark. Sourced; the caller sets work (its private
 # folder) and server_timeout (seconds), and stops the server through xvfb_pid when it is done.
 

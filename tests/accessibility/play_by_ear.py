@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Plays a few turns of the real game by keyboard alone and checks what a screen reader is told.
 
 Usage: play_by_ear.py <game> <game folder>

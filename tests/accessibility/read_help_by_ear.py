@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Reads the game's help in the game's own viewer by keyboard and checks what a screen reader is told.
 
 The page is a text the screen reader reads, not only a frame with a name: its text and its caret are

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Opens the history of seasons by keyboard in the real game and checks what a screen reader finds.
 
 The table of seasons is a table on the accessibility bus, with its rows, columns, headings and cells;

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Reads the help in the game's own viewer by keyboard with a screen reader's ears: read_help_by_ear.py
 # starts the viewer on a desktop with an accessibility bus and checks what a screen reader is told.
 #

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Plays the real game by keyboard with a screen reader's ears: the script (play_by_ear.py unless
 # another is named) starts the game in a fresh game folder on a desktop with an accessibility bus and
 # checks what a screen reader is told.

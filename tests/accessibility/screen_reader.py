@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """A minimal screen reader over AT-SPI, a keyboard, and the checks of a script that plays by ear.
 
 The reader speaks as Orca does for the events it follows: the name of a window that becomes

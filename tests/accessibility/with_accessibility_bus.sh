@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs a command on a private X server inside a private D-Bus session with the desktop's
 # accessibility bus, as on a desktop where a screen reader runs: Qt programs started there report
 # to the accessibility bus as they would to a screen reader.

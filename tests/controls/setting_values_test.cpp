@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "controls/setting_values.h"
 #include "tests/support/test_names.h"
 

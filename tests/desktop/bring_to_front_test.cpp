@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "desktop/bring_to_front.h"
 
 #include <QApplication>

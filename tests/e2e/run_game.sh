@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Plays the real game on a private X server: waits for its main window, checks its size, saves a
 # screenshot of it, closes it with its close box and checks what the game leaves in its folder.
 # The game plays in the given locale (made with localedef when the system lacks it), and its --help

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window game ended by a termination signal while the season's outcome waits in its message
 // box: the box counts as answered, the new leader is saved as the close boxes would save it, the
 // finished season is in the history, and the program ends as the signal would.

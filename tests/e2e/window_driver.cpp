@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Drives a real program's window on an X server the way a person and a window manager would:
 // waits for the window with a given title, reports its client size, saves a screenshot of it and
 // presses its close box.

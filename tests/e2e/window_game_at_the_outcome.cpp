@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window game run as its program runs it (RunGame), over the files of the folder it is
 // started in, on the offscreen platform: its first game is put at the season's last day and given
 // the crime that wins it with 5 points, and once the outcome's message box waits, the program says

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The catalogue block load at every rank, from whatever "crime.dat" holds.
 #include "game/catalogue.h"
 #include "storage/text_file.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Clearing a help file's compile times, on any bytes: it changes nothing but the eight bytes of the
 // two times, to zero, or changes nothing at all.
 #include "tools/chm_stamps.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The folder layer in a real temporary folder: spellings, folders, links and FIFOs in place of a
 // data file, with writes and reads in any order. A write that succeeds is what every spelling
 // reads next; a failed one changes nothing that reads; no temporary file is ever left; and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The help viewer's reader, from whatever a help file holds: its archive's every file, and the book
 // made of it, its contents and the pages they lead to, within the reader's bounds.
 #include "viewer/chm_archive.h"

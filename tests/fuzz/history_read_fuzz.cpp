@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The history read, from whatever the history file holds, and the append after it.
 #include "history/history_file.h"
 #include "history/season_line.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The leader record read at game start, then the season's end judged against whatever the file
 // holds, then the record written and read back.
 #include "encodings/cp1257.h"

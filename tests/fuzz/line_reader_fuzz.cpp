@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The line reader with its Windows-1257 decoding, under bounds taken from the input.
 #include "encodings/cp1257.h"
 #include "encodings/utf8.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The profile read, from whatever "user.dat" holds.
 #include "encodings/utf8.h"
 #include "game/profile_file.h"

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs every fuzz target of a build for the given seconds, starting from its seed corpus, and
 # fails on the first finding; the input that found it is kept in <build>/fuzz-findings.
 # Usage: run_fuzzers.sh <build folder> [seconds per target, 20 by default]

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Read-write-read stability of the two files the game writes: whatever the fields hold, each
 // file holds its lines and nothing else, and what is read back writes back the same.
 #include "game/leader_record.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "game/catalogue.h"
 #include "game/data_files.h"
 #include "storage/directory_store.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "game/career_rules.h"
 #include "game/clock_random.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "encodings/cp1257.h"
 #include "encodings/utf8.h"
 #include "game/catalogue.h"

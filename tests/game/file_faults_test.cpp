@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "game/data_files.h"
 #include "game/leader_record.h"
 #include "game/profile_file.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the folder keeps of the player's files: permission bits, a file the player froze, a file
 // another game changed, a file that cannot be read, and a folder that cannot be listed.
 #include "game/data_files.h"

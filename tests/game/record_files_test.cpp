@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the leader record (Top.dat) and the profile (User.dat) share: the names they are read and
 // written under, and what a missing file or a folder of old spellings gives.
 #include "game/data_files.h"

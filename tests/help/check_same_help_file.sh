@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Compiles the staged pages of a help file again, as the build does, in two scratch folders of
 # different names and depths, and checks that both give the same bytes as each other.
 # Usage: check_same_help_file.sh STAGED_FOLDER CHMCMD CLEAR_CHM_STAMPS

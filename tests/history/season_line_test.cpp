@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "history/csv_line.h"
 #include "history/iso_time.h"
 #include "history/season_line.h"

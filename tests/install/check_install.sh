@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the built game into a scratch root and checks what a packager and a player get there:
 # the launcher, the programs, the help viewer, the sample catalogue and the help file, the menu
 # entry and its icons, the metainfo and the man pages, and that the launcher starts the game in the

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the Debian package of a source tree as dpkg-buildpackage does on a Debian machine: copies
 # the tree's files (those git tracks or would track) into OUT_DIR/tumsvaldis and runs
 # `dpkg-buildpackage -us -uc -b` there, which leaves the packages in OUT_DIR. The build log is

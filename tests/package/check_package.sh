@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Checks the Debian package that check_reproducible.sh built with dpkg-buildpackage: its fields and
 # its Build-Depends against scripts/lib/packages.sh, lintian on it and on the source package, hardened programs with no run path
 # and no path of the build folder in any installed file. Then installs it on this machine the way

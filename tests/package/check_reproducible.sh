@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the Debian packages of this source tree twice, in two folders of different names and
 # depths, with the same SOURCE_DATE_EPOCH (dpkg-buildpackage takes it from debian/changelog), and
 # checks that both builds give byte-identical packages. Where they differ, diffoscope shows how,

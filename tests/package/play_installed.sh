@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs on an X server: starts the installed game from its launcher as a player with the given empty
 # home folder would, in an environment holding nothing else, waits for its main window, saves a
 # screenshot, closes it and checks that the game folder got the sample catalogue and the help file.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs on an X server: starts the installed help viewer on the installed help file as a player with
 # the given empty home folder would, in an environment holding nothing else, waits for its window,
 # titled by the help's first page, saves a screenshot and closes it, and checks that the viewer

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The folder lock where permissions leave a folder half open, held by a user whom they bind.
 #include "platform/folder_lock.h"
 #include "platform/private_folder.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A crowd at the front door: idle connections from the player's own programs, which any of them
 // can open. The door lets a few in at a time and shows each out when their time is up, and a game
 // that runs short of descriptors waits for one instead of trying again and again.

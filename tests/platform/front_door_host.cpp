@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A game's front door in a program short of descriptors, for a test to crowd. Opens the door to the
 // folder with the given times, leaves itself the given number of descriptors beyond those it holds
 // once the door is open, says "open", and answers each line it reads with one line:

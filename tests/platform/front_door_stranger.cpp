@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Another user at the front door that a given user has to a game folder: drops to the user
 // "nobody", then either knocks there (exit 0 when answered, 1 when not) or takes the door's address
 // first, both as a socket file and as an abstract socket name, and answers every knock until

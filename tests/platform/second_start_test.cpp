@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Starts the real program in one folder several times, as a player clicking the launcher again
 // would.
 #include "platform/folder_lock.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "session/box_filters.h"
 #include "tests/support/test_names.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A game's life in a session: loaded with its main view at the program's start or by "&Gatavs",
 // ended by the close box or "&Jauna spēle", and the program ended when nothing is open.
 #include "encodings/cp1257.h"

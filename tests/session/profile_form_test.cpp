@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "session/box_filters.h"
 #include "session/profile_form.h"
 #include "tests/support/profile_inputs.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The end of a season: the outcome told, the profile form opened, and the finished game hidden
 // until the form's timer ends it 100 ms later, unless the player leaves the form first.
 #include "session_fixture.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The history of seasons as the session keeps it: a finished season added once, with what it went
 // through; a season left unfinished not at all; the other files as they were.
 #include "game/career_rules.h"

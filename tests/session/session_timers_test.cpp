@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The two timers: the deferred roll that the closing arrest question arms, and its order before
 // the end of the finished game that the profile form's timer brings.
 #include "session_fixture.h"

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs a program of the game, or its launcher, where there is no display, in an empty folder and
 # with an empty home, as a player in a plain terminal would; the environment's Qt platform is unset.
 # Usage: answers_without_display.sh STATUS FIRST_LINE PROGRAM [ARGUMENT...]

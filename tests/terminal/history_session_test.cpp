@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The history of seasons from a pipe: seasons played by the program one after another, then shown by
 // "v" and printed by --history.
 #include "platform/folder_lock.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The terminal's line reading: lines of any length cost at most the bound, and a termination
 // request ends a wait for input.
 #include "terminal/line_reader.h"

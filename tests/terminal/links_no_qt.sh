@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Fails when the given program needs a Qt library, or when ldd cannot tell what it needs.
 # Usage: links_no_qt.sh PROGRAM
 set -euo pipefail

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The terminal program on a real terminal, where it reads with line editing behind its prompts.
 #include "encodings/cp1257.h"
 #include "encodings/utf8.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The profile inputs every front end must keep alike, answered to the terminal program through a
 // pipe: each goes into its box, and the profile file "&Gatavs" saves shows what the box kept.
 #include "encodings/cp1257.h"

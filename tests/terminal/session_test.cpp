@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Scripted sessions: the program plays from a pipe in a folder of fixtures, and what it prints and
 // the files it leaves are checked, the files byte for byte.
 #include "encodings/cp1257.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The terminal program ended from outside in the middle of a season: by a termination signal while
 // the season's outcome waits for Enter, or by an output that nobody reads any more. Either way the
 // game ends as at the end of its input, saving the new leader, and then exits as the signal would.

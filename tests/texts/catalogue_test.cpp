@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game's texts looked up in the catalogue that the build compiled from xx.po, as a program finds
 // them after setlocale(LC_ALL, "") in a player's environment.
 #include "texts/catalogue.h"

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The committed template po/tumsvaldis.pot holds what scripts/update-catalogue extracts from the
 # sources now, apart from the time it was made: a text added or changed without running the script
 # fails here.

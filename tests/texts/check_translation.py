@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """A translation of the game's catalogue is whole and fits the windows.
 
 Checks that every text of the template has a translation that is neither empty nor fuzzy (also as

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The language chosen from a player's locale variables, and the catalogue speaking it, the game's
 // own English catalogue included, whatever the locale.
 #include "texts/catalogue.h"

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Compiles the Latvian locales that the catalogue's tests switch to into FOLDER, which the tests
 # give glibc as LOCPATH, so no root is needed. Where glibc's locale sources (Debian's locales) are
 # missing it makes none, and the tests in those locales are skipped.

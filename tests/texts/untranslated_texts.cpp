@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Lists the player's texts that the program's sources hold outside the catalogue: every string
 // literal with a Latvian letter that is not given to Tr, TrQ or N_. The sources are named one a
 // line on the standard input, relative to SOURCE_DIR; the exit status is 1 when any text is listed.

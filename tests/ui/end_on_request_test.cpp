@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A request to end the window game (a termination signal) while the game waits for the player:
 // what is open closes as its close box would, saving the leader record, and the program ends. A
 // question waiting counts as answered No, and from then on no message waits for the player.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The windows in English, from the catalogue the build compiled from po/en.po: their texts, their
 // access keys, Qt's own texts, and the files, which stay as they are in Latvian.
 #include "texts/catalogue.h"

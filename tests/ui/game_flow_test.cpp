@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "encodings/cp1257.h"
 #include "tests/support/career_position.h"
 #include "ui/access/access_key_rule.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The windows on a screen with a scale factor (QT_SCALE_FACTOR): they grow as a whole, their
 // artwork is drawn for the screen's pixels rather than enlarged, and no text is cut off.
 #include "controls/qt_conversions.h"

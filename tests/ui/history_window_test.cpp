@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The history window: the table holds the seasons saved, newest first, sorts by each column and
 // marks the leader's season; the points line above it; the charts' descriptions follow the
 // selection; F3 and the leader box open it, made only then, read afresh and never written.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A player with the keyboard alone: browsing the crimes costs nothing, a held or a too quick
 // access key never ends a season, the focus shows from the start and F1 opens the help.
 #include "tests/support/career_position.h"

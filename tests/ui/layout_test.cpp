@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "tests/support/career_position.h"
 #include "ui/artwork/artwork.h"
 #include "ui/windows/main_window.h"

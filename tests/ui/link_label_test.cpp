@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "controls/mouse_capture.h"
 #include "controls/saved_settings.h"
 #include "controls/xlinklabel.h"

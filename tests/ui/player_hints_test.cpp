@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the windows tell a player beyond what the board shows: what each answer to the arrest
 // question costs, why a button is grey, how the game works, and each thing a screen reader speaks
 // said once. What is spoken is taken from Qt's accessibility interfaces, as a screen reader takes it.

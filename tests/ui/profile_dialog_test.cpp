@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "encodings/cp1257.h"
 #include "tests/support/memory_store.h"
 #include "tests/support/profile_inputs.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What a screen reader is told, caught where Qt hands it to the accessibility bridge: a spoken
 // notice after every move, the read-out, the crime options' places and offers, the arrest dialog
 // by name with its read-out, the offer told once after an arrest, and the descriptions of the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What each window asks of the window manager on X11: the dialogs a close box and no minimise or
 // maximise button, the arrest dialog no frame at all, the main window a minimise button and a close
 // box; none of them resizable. Window managers such as openbox draw the buttons from these hints.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The help viewer's command line: --help and --version answer on standard output without a display,
 # and a wrong command line is told on standard error with the usage and exit status 2, before any
 # window opens.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The viewer ends when the game that started it ends, however the game ends: a stand-in for the game
 # holds the write end of the viewer's input pipe, as the game does, and is ended by each signal.
 # Usage: check_ends_with_game.sh <tumsvaldis-help> <help file>

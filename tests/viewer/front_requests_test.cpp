@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game that started the viewer asks it to the front through a pipe to its standard input; input
 // from anywhere else asks nothing.
 #include "viewer/front_requests.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A help file opened for viewing: the game's own, with its contents and default page, and a
 // made-up older one without contents, whose pages are the contents.
 #include "tests/support/temporary_folder.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The help viewer's window on the game's help file, and on a made-up one without contents: the
 // contents and the pages, links inside and out of the file, the keyboard and what a screen reader
 // reads.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Help files made to harm the reader: entries claiming sizes no help has, files found by the fuzzer,
 // and things that are no file at all. Each is read within the reader's bounds, without a fault, and
 // what was left out is said.

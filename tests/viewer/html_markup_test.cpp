@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The markup the help viewer reads itself: the tags of a sitemap, character references, the text's
 // code page and a page's title.
 #include "tests/support/test_names.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The contents of a help file as its sitemap gives them: topics nested as the lists nest.
 #include "viewer/sitemap.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/access/crime_list_keys.h"
 
 #include "game/spoken_board.h"

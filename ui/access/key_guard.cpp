@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/access/key_guard.h"
 
 #include "ui/access/access_key_rule.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/history/chart_drawing.h"
 
 #include "ui/look/colours.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/history/season_order.h"
 
 #include "ui/history/season_table.h"

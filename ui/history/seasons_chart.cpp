@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/history/seasons_chart.h"
 
 #include "ui/history/season_dates.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/look/texts.h"
 
 #include "texts/catalogue.h"

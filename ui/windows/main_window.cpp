@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/windows/main_window.h"
 
 #include "game/career_rules.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/windows/message_box.h"
 
 #include "platform/folder_lock.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/windows/profile_dialog.h"
 
 #include "session/box_filters.h"

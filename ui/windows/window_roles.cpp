@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/windows/window_roles.h"
 
 #include "ui/access/spoken_notice.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/windows/window_shell.h"
 
 #include "ui/history/history_window.h"
