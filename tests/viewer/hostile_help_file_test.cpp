@@ -105,7 +105,7 @@ TEST_P(FoundByTheFuzzer, EveryTopicLeadsToAPageOfTheFile)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Files, FoundByTheFuzzer, ::testing::Values("unreachable_page.chm"));
+INSTANTIATE_TEST_SUITE_P(Files, FoundByTheFuzzer, ::testing::Values("unreachable_page"));
 
 class NotAFile : public testing::TemporaryFolder { };
 
