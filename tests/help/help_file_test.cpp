@@ -12,6 +12,7 @@
 #include "html_text.h"
 #include "storage/directory_store.h"
 #include "terminal/command.h"
+#include "tests/support/file_bytes.h"
 #include "texts/catalogue.h"
 #include "texts/language.h"
 #include "viewer/chm_archive.h"
@@ -20,8 +21,6 @@
 
 #include <cctype>
 #include <cstdlib>
-#include <fstream>
-#include <iterator>
 #include <map>
 #include <ostream>
 #include <set>
@@ -48,12 +47,6 @@ const std::vector<std::string> kTopicPages {"/index.html", "/sezona.html", "/pie
     "/arests.html", "/pakapes.html", "/lideris.html", "/vesture.html", "/pogas.html", "/teksts.html"};
 
 using Places = std::vector<std::pair<std::string, std::string>>;
-
-std::string FileBytes(const char* path)
-{
-    std::ifstream file(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
-}
 
 // The help file of one language, with what its pages must say in it.
 struct HelpLanguage {

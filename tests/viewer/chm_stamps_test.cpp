@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "tests/support/file_bytes.h"
 #include "tools/chm_stamps.h"
 #include "viewer/chm_archive.h"
 
@@ -7,7 +8,6 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -15,11 +15,7 @@
 namespace tumsvaldis::tools {
 namespace {
 
-std::string FileBytes(const std::filesystem::path& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
+using tumsvaldis::testing::FileBytes;
 
 std::uint32_t Word(const std::string& bytes, std::size_t at)
 {

@@ -2,6 +2,7 @@
 // Help files made to harm the reader: entries claiming sizes no help has, files found by the fuzzer,
 // and things that are no file at all. Each is read within the reader's bounds, without a fault, and
 // what was left out is said.
+#include "tests/support/file_bytes.h"
 #include "tests/support/temporary_folder.h"
 #include "viewer/chm_archive.h"
 #include "viewer/help_book.h"
@@ -10,21 +11,13 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <sys/stat.h>
 
 namespace tumsvaldis::viewer {
 namespace {
 
-std::string FileBytes(const std::string& path)
-{
-    std::ifstream file(path, std::ios::binary);
-    std::ostringstream bytes;
-    bytes << file.rdbuf();
-    return bytes.str();
-}
+using testing::FileBytes;
 
 // A help file's directory chunk: where its entries begin and end, and how many there are.
 constexpr std::size_t kFirstChunk = 0xCC;
