@@ -89,6 +89,13 @@ void ClickHeader(QTableView* table, SeasonColumn column)
     QTest::mouseClick(header->viewport(), Qt::LeftButton, Qt::NoModifier, centre);
 }
 
+// What the window last said aloud through a screen reader; empty when it said nothing.
+QString Heard(QWidget* window)
+{
+    const auto* notice = window->findChild<QWidget*>(QStringLiteral("spokenNotice"));
+    return notice != nullptr ? notice->accessibleName() : QString();
+}
+
 void SelectRow(QTableView* table, int row)
 {
     table->selectionModel()->setCurrentIndex(
@@ -189,6 +196,86 @@ private slots:
         QCOMPARE(header->sortIndicatorSection(), column);
         QCOMPARE(static_cast<int>(header->sortIndicatorOrder()), order);
         QCOMPARE(Column(window.get(), SeasonColumn::Nickname), nicknames);
+    }
+
+    // From the first order, newest first, Ctrl and a column's number sort by it, and again the
+    // other way round; the new order is said aloud and stays in the table's description.
+    void eachColumnSortsByKeyBothWays_data()
+    {
+        QTest::addColumn<int>("column");
+        QTest::addColumn<int>("presses");
+        QTest::addColumn<QStringList>("nicknames");
+        QTest::addColumn<QString>("heard");
+        const auto points = static_cast<int>(SeasonColumn::Points);
+        const auto date = static_cast<int>(SeasonColumn::Date);
+        const auto rank = static_cast<int>(SeasonColumn::Rank);
+        const auto nickname = static_cast<int>(SeasonColumn::Nickname);
+        const auto leader = static_cast<int>(SeasonColumn::Leader);
+        QTest::newRow("points, lowest first")
+            << points << 1 << QStringList {"alfa", "Cēzars", "Bravo", "Delta"}
+            << "Kārtots pēc punktiem, mazākie vispirms.";
+        QTest::newRow("points, highest first")
+            << points << 2 << QStringList {"Delta", "Bravo", "Cēzars", "alfa"}
+            << "Kārtots pēc punktiem, lielākie vispirms.";
+        QTest::newRow("date, the other way: oldest first")
+            << date << 1 << QStringList {"Bravo", "Delta", "alfa", "Cēzars"}
+            << "Kārtots pēc datuma, vecākās vispirms.";
+        QTest::newRow("date, newest first again")
+            << date << 2 << QStringList {"Cēzars", "alfa", "Delta", "Bravo"}
+            << "Kārtots pēc datuma, jaunākās vispirms.";
+        QTest::newRow("rank, lowest first") << rank << 1 << QStringList {"alfa", "Bravo", "Delta", "Cēzars"}
+                                            << "Kārtots pēc pakāpes, zemākās vispirms.";
+        QTest::newRow("rank, highest first") << rank << 2 << QStringList {"Cēzars", "Delta", "Bravo", "alfa"}
+                                             << "Kārtots pēc pakāpes, augstākās vispirms.";
+        QTest::newRow("nickname, A to Z") << nickname << 1 << QStringList {"alfa", "Bravo", "Cēzars", "Delta"}
+                                          << "Kārtots pēc kļičkas, no A līdz Z.";
+        QTest::newRow("nickname, Z to A") << nickname << 2 << QStringList {"Delta", "Cēzars", "Bravo", "alfa"}
+                                          << "Kārtots pēc kļičkas, no Z līdz A.";
+        QTest::newRow("leader last, the rest oldest first")
+            << leader << 1 << QStringList {"Bravo", "alfa", "Cēzars", "Delta"}
+            << "Kārtots pēc līdera atzīmes, līdera sezona pēdējā.";
+        QTest::newRow("leader first, the rest newest first")
+            << leader << 2 << QStringList {"Delta", "Cēzars", "alfa", "Bravo"}
+            << "Kārtots pēc līdera atzīmes, līdera sezona pirmā.";
+    }
+
+    void eachColumnSortsByKeyBothWays()
+    {
+        QFETCH(int, column);
+        QFETCH(int, presses);
+        QFETCH(QStringList, nicknames);
+        QFETCH(QString, heard);
+        const auto window = Shown();
+        window->show();
+        QVERIFY(QTest::qWaitForWindowActive(window.get()));
+        QTableView* table = Table(window.get());
+        table->setFocus();
+        const auto key = static_cast<Qt::Key>(Qt::Key_1 + column);
+
+        for (int press = 0; press < presses; ++press) {
+            QTest::keyClick(QApplication::focusWidget(), key, Qt::ControlModifier);
+        }
+
+        QCOMPARE(table->horizontalHeader()->sortIndicatorSection(), column);
+        QCOMPARE(Column(window.get(), SeasonColumn::Nickname), nicknames);
+        QCOMPARE(Heard(window.get()), heard);
+        QVERIFY2(Description(table).startsWith(heard + QLatin1Char(' ')), qPrintable(Description(table)));
+        QVERIFY2(Description(table).contains(QStringLiteral("Ctrl+1")), qPrintable(Description(table)));
+        QCOMPARE(QApplication::focusWidget(), table);
+    }
+
+    // A click on a heading sorts as the key does, and is heard the same way.
+    void aClickOnAHeadingIsHeardAsTheKey()
+    {
+        const auto window = Shown();
+        window->show();
+        QVERIFY(QTest::qWaitForWindowActive(window.get()));
+
+        ClickHeader(Table(window.get()), SeasonColumn::Rank);
+
+        QCOMPARE(
+            Column(window.get(), SeasonColumn::Nickname), QStringList({"alfa", "Bravo", "Delta", "Cēzars"}));
+        QCOMPARE(Heard(window.get()), QStringLiteral("Kārtots pēc pakāpes, zemākās vispirms."));
     }
 
     void theLeadersSeasonIsMarked_data()

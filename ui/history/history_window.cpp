@@ -3,12 +3,14 @@
 
 #include "history/history_file.h"
 #include "history/history_texts.h"
+#include "ui/access/spoken_notice.h"
 #include "ui/artwork/artwork.h"
 #include "ui/history/history_roles.h"
 #include "ui/history/leader_season.h"
 #include "ui/history/season_order.h"
 #include "ui/history/season_table.h"
 #include "ui/history/seasons_chart.h"
+#include "ui/history/sort_keys.h"
 #include "ui/history/timeline_chart.h"
 #include "ui/look/colours.h"
 #include "ui/look/labels.h"
@@ -70,8 +72,29 @@ void HistoryWindow::BuildTable()
     grdSeasons_->horizontalHeader()->setSortIndicator(
         static_cast<int>(SeasonColumn::Date), Qt::DescendingOrder);
     grdSeasons_->setSortingEnabled(true);
+    grdSeasons_->setAccessibleDescription(OrderWords());
     connect(grdSeasons_->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
         &HistoryWindow::ShowSelected);
+    connect(
+        grdSeasons_->horizontalHeader(), &QHeaderView::sortIndicatorChanged, this, &HistoryWindow::TellOrder);
+}
+
+QString HistoryWindow::OrderWords() const
+{
+    const QHeaderView* header = grdSeasons_->horizontalHeader();
+    return OrderSentence(
+               static_cast<SeasonColumn>(header->sortIndicatorSection()), header->sortIndicatorOrder())
+        + QLatin1Char(' ') + SortKeysHint();
+}
+
+void HistoryWindow::TellOrder()
+{
+    grdSeasons_->setAccessibleDescription(OrderWords());
+    if (isActiveWindow()) {
+        const QHeaderView* header = grdSeasons_->horizontalHeader();
+        SayAloud(OrderSentence(
+            static_cast<SeasonColumn>(header->sortIndicatorSection()), header->sortIndicatorOrder()));
+    }
 }
 
 QLayout* HistoryWindow::BuildCharts()
@@ -88,6 +111,7 @@ void HistoryWindow::BuildKeys()
 {
     auto* close = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     connect(close, &QShortcut::activated, this, &QWidget::close);
+    InstallSortKeys(*this, *grdSeasons_->horizontalHeader());
 }
 
 void HistoryWindow::Refresh(const LeaderRecord& leader) { Show(ReadSeasonHistory(files_), leader); }

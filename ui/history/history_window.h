@@ -23,8 +23,8 @@ class SeasonsChart;
 class TimelineChart;
 
 // frmHistory, "Vēsture": the seasons the history keeps, as the player's best, average and last
-// points, a table of the seasons that sorts by each column, and two charts: the selected season
-// day by day, and the points of every season beside the leader record. It reads the history
+// points, a table of the seasons that sorts by each column, by a click or by a key, and two charts: the
+// selected season day by day, and the points of every season beside the leader record. It reads the history
 // through the game folder's files and writes nothing.
 class HistoryWindow final : public QWidget {
     Q_OBJECT
@@ -41,7 +41,12 @@ private:
     void BuildTable();
     // The two charts side by side.
     QLayout* BuildCharts();
+    // Ctrl and a column's number sort by it as a click on its heading does.
     void BuildKeys();
+    // The table's order and the keys that change it, in words.
+    QString OrderWords() const;
+    // Tells a screen reader the table's new order.
+    void TellOrder();
     void ShowPoints();
     void SelectLatest();
     // The season of the table's current row, by its index in the saved order.

@@ -16,11 +16,25 @@ SeasonOrder::SeasonOrder(QAbstractItemModel* seasons, QObject* parent)
 
 bool SeasonOrder::lessThan(const QModelIndex& left, const QModelIndex& right) const
 {
+    const int byColumn = Compare(left, right);
+    if (byColumn != 0) {
+        return byColumn < 0;
+    }
+    // Seasons alike in the column go by their dates, whatever order the table had before.
+    const auto date = static_cast<int>(SeasonColumn::Date);
+    return QSortFilterProxyModel::lessThan(left.siblingAtColumn(date), right.siblingAtColumn(date));
+}
+
+int SeasonOrder::Compare(const QModelIndex& left, const QModelIndex& right) const
+{
     const QVariant leftValue = left.data(sortRole());
     if (leftValue.typeId() == QMetaType::QString) {
-        return names_.compare(leftValue.toString(), right.data(sortRole()).toString()) < 0;
+        return names_.compare(leftValue.toString(), right.data(sortRole()).toString());
     }
-    return QSortFilterProxyModel::lessThan(left, right);
+    if (QSortFilterProxyModel::lessThan(left, right)) {
+        return -1;
+    }
+    return QSortFilterProxyModel::lessThan(right, left) ? 1 : 0;
 }
 
 } // namespace tumsvaldis::ui

@@ -7,7 +7,7 @@
 namespace tumsvaldis::ui {
 
 // The table of seasons sorted by a column's sort role: numbers as numbers, and names as the
-// player's language orders its letters, without regard to case.
+// player's language orders its letters, without regard to case; seasons alike in it by their dates.
 class SeasonOrder final : public QSortFilterProxyModel {
 public:
     SeasonOrder(QAbstractItemModel* seasons, QObject* parent);
@@ -16,6 +16,9 @@ protected:
     bool lessThan(const QModelIndex& left, const QModelIndex& right) const override;
 
 private:
+    // Below 0 when the left season comes first by the sort column, above 0 when the right does.
+    int Compare(const QModelIndex& left, const QModelIndex& right) const;
+
     QCollator names_;
 };
 

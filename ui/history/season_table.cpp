@@ -80,11 +80,21 @@ QVariant SeasonTable::data(const QModelIndex& index, int role) const
 
 QVariant SeasonTable::headerData(int section, Qt::Orientation orientation, int role) const
 {
-    if (orientation != Qt::Horizontal || role != Qt::DisplayRole || section < 0
-        || section >= kSeasonColumns) {
+    if (orientation != Qt::Horizontal || section < 0 || section >= kSeasonColumns) {
         return QAbstractTableModel::headerData(section, orientation, role);
     }
-    return TrQ(kHeadings.at(static_cast<std::size_t>(section)));
+    switch (role) {
+    case Qt::DisplayRole:
+        return TrQ(kHeadings.at(static_cast<std::size_t>(section)));
+    case Qt::InitialSortOrderRole:
+        // Whatever the style would choose, a column first chosen sorts lowest first, by a click as by a key.
+        return QVariant::fromValue(Qt::AscendingOrder);
+    case Qt::ToolTipRole:
+        // TRANSLATORS: a heading's tooltip in the table of seasons: {0} is the column's number.
+        return FormatQ(TrQ("Kārto klikšķis vai Ctrl+{0}, vēlreiz otrādi"), section + 1);
+    default:
+        return QAbstractTableModel::headerData(section, orientation, role);
+    }
 }
 
 QVariant SeasonTable::Shown(const SeasonRecord& season, SeasonColumn column, bool leader)
