@@ -25,16 +25,16 @@ bool SeasonOrder::lessThan(const QModelIndex& left, const QModelIndex& right) co
     return QSortFilterProxyModel::lessThan(left.siblingAtColumn(date), right.siblingAtColumn(date));
 }
 
-int SeasonOrder::Compare(const QModelIndex& left, const QModelIndex& right) const
+int SeasonOrder::Compare(const QModelIndex& one, const QModelIndex& other) const
 {
-    const QVariant leftValue = left.data(sortRole());
-    if (leftValue.typeId() == QMetaType::QString) {
-        return names_.compare(leftValue.toString(), right.data(sortRole()).toString());
+    const QVariant value = one.data(sortRole());
+    if (value.typeId() == QMetaType::QString) {
+        return names_.compare(value.toString(), other.data(sortRole()).toString());
     }
-    if (QSortFilterProxyModel::lessThan(left, right)) {
+    if (QSortFilterProxyModel::lessThan(one, other)) {
         return -1;
     }
-    return QSortFilterProxyModel::lessThan(right, left) ? 1 : 0;
+    return QSortFilterProxyModel::lessThan(other, one) ? 1 : 0;
 }
 
 } // namespace tumsvaldis::ui

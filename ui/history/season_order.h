@@ -16,8 +16,8 @@ protected:
     bool lessThan(const QModelIndex& left, const QModelIndex& right) const override;
 
 private:
-    // Below 0 when the left season comes first by the sort column, above 0 when the right does.
-    int Compare(const QModelIndex& left, const QModelIndex& right) const;
+    // Below 0 when the one season comes first by the sort column, above 0 when the other does.
+    int Compare(const QModelIndex& one, const QModelIndex& other) const;
 
     QCollator names_;
 };
