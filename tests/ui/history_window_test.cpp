@@ -6,10 +6,12 @@
 #include "history/history_file.h"
 #include "history/history_texts.h"
 #include "ui/history/chart_drawing.h"
+#include "ui/history/chart_labels.h"
 #include "ui/history/history_window.h"
 #include "ui/history/leader_season.h"
 #include "ui/history/season_dates.h"
 #include "ui/history/season_table.h"
+#include "ui/look/look.h"
 #include "window_test.h"
 
 #include <QAccessible>
@@ -17,6 +19,8 @@
 #include <QHeaderView>
 #include <QTableView>
 
+#include <array>
+#include <cmath>
 #include <limits>
 #include <optional>
 
@@ -57,6 +61,135 @@ std::vector<SeasonRecord> Saved()
 }
 
 const LeaderRecord kDeltaLeads {"Delta", "1020"};
+
+// A plot as large as the charts' at the window's first size.
+constexpr QRect kPlot(44, 70, 290, 130);
+
+// The device pixels of a box painted at a device pixel ratio.
+QRect DevicePixels(const QRectF& box, qreal ratio)
+{
+    const QPoint topLeft(
+        static_cast<int>(std::floor(box.left() * ratio)), static_cast<int>(std::floor(box.top() * ratio)));
+    const QPoint beyond(
+        static_cast<int>(std::ceil(box.right() * ratio)), static_cast<int>(std::ceil(box.bottom() * ratio)));
+    return {topLeft, beyond - QPoint(1, 1)};
+}
+
+// Whether two boxes painted at the ratio share a device pixel or lie side by side.
+bool Touch(const QRectF& one, const QRectF& other, qreal ratio)
+{
+    return DevicePixels(one, ratio).adjusted(-1, -1, 1, 1).intersects(DevicePixels(other, ratio));
+}
+
+// Whether a line drawn with a pen of this width, looked at every tenth of a device pixel, touches
+// the box at the ratio.
+bool TouchesLine(const QRectF& box, const QPolygonF& line, qreal penWidth, qreal ratio)
+{
+    const QSizeF pen(penWidth, penWidth);
+    for (qsizetype point = 1; point < line.size(); ++point) {
+        const QLineF segment(line[point - 1], line[point]);
+        const int steps = 1 + static_cast<int>(segment.length() * ratio * 10);
+        for (int step = 0; step <= steps; ++step) {
+            QRectF dot(QPointF(), pen);
+            dot.moveCenter(segment.pointAt(static_cast<qreal>(step) / steps));
+            if (Touch(box, dot, ratio)) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+// One value of the days as the chart draws it: the days spread over the plot's width, the value's
+// range over its height.
+QPolygonF Drawn(const std::vector<DayMark>& days, int DayMark::*value)
+{
+    std::vector<int> values;
+    for (const DayMark& day : days) {
+        values.push_back(day.*value);
+    }
+    const ValueAxis axis(values);
+    QPolygonF line;
+    for (std::size_t day = 0; day < days.size(); ++day) {
+        line << QPointF(XAt(day, days.size(), kPlot), axis.Y(values[day], kPlot));
+    }
+    return line;
+}
+
+int RankOf(int rating) { return LadderAssignments(rating).back(); }
+
+// Days of these ratings, each at the rank the ladder gives it, arrested on the days it fell.
+std::vector<DayMark> DaysOf(const std::vector<int>& ratings)
+{
+    std::vector<DayMark> days;
+    for (std::size_t day = 0; day < ratings.size(); ++day) {
+        const bool fell = day > 0 && ratings[day] < ratings[day - 1];
+        days.push_back({ratings[day], 40 + 25 * static_cast<int>(day), RankOf(ratings[day]), fell ? 1 : 0});
+    }
+    return days;
+}
+
+// The season with the most changes of rank: the rank changes every day of the 150, as the rating
+// climbs the ladder crossing each of its steps back and forth.
+std::vector<DayMark> RestlessSeason()
+{
+    constexpr std::array<int, 9> kSteps {10, 30, 60, 100, 150, 300, 450, 650, 899};
+    std::vector<int> ratings;
+    for (int day = 0; day < kSeasonDays; ++day) {
+        const int step = std::min(8, day * 9 / kSeasonDays);
+        const bool above = (day + step) % 2 == 1;
+        ratings.push_back(kSteps.at(static_cast<std::size_t>(step)) + (above ? 2 : -2));
+    }
+    return DaysOf(ratings);
+}
+
+// Seven changes of rank on seven days running, the rating high at the right.
+std::vector<DayMark> CloseChanges() { return DaysOf({5, 8, 12, 8, 12, 35, 28, 35, 60, 70, 70, 75}); }
+
+// The rating along the top of the plot on every day its rank changes (eight times), an arrest
+// among them.
+std::vector<DayMark> ChangesOnTheLine()
+{
+    std::vector<DayMark> days = DaysOf({0, 200, 200, 200, 200, 200, 200, 200, 0});
+    for (std::size_t day = 2; day < 7; ++day) {
+        days[day].rank = day % 2 == 0 ? 5 : 6;
+    }
+    days[4].arrests = 1;
+    return days;
+}
+
+// A short season that climbs one step a day, every number at the top of the plot.
+std::vector<DayMark> EveryDayAStep() { return DaysOf({5, 12, 35, 65, 120, 200}); }
+
+struct TimelineCase {
+    const char* name;
+    std::vector<DayMark> (*days)();
+    // The least of the changes that get their number: where the room allows, all of them.
+    int numbered;
+};
+
+const std::array<TimelineCase, 4> kTimelineCases {{
+    {"seven close changes", CloseChanges, 7},
+    {"changes on the rating line", ChangesOnTheLine, 8},
+    {"a step a day", EveryDayAStep, 5},
+    {"a change every day of the season", RestlessSeason, 100},
+}};
+
+// The chart of all seasons, its plot and its marks, where the leader's label must find a place.
+struct SeasonsCase {
+    const char* name;
+    std::vector<QPointF> seasons;
+    int ringed;
+    qreal leaderY;
+};
+
+const std::array<SeasonsCase, 4> kSeasonsCases {{
+    {"the latest season set the record", {{52, 190}, {150, 150}, {240, 120}, {326, 70}}, 3, 70},
+    {"the record under the top, set last", {{52, 190}, {189, 160}, {326, 90}}, 2, 90},
+    {"seasons all along the record",
+        {{52, 84}, {92, 96}, {132, 84}, {172, 96}, {212, 84}, {252, 96}, {292, 84}, {326, 90}}, 7, 90},
+    {"the ring at the left end of the record", {{52, 70}, {326, 200}}, 0, 70},
+}};
 
 QTableView* Table(QWidget* window) { return Find<QTableView>(window, "grdSeasons"); }
 
@@ -276,6 +409,108 @@ private slots:
         QCOMPARE(
             Column(window.get(), SeasonColumn::Nickname), QStringList({"alfa", "Bravo", "Delta", "Cēzars"}));
         QCOMPARE(Heard(window.get()), QStringLiteral("Kārtots pēc pakāpes, zemākās vispirms."));
+    }
+
+    void rankNumbersKeepClearOfEachOtherAndTheLines_data()
+    {
+        QTest::addColumn<int>("season");
+        QTest::addColumn<qreal>("ratio");
+        for (std::size_t season = 0; season < kTimelineCases.size(); ++season) {
+            for (const qreal ratio : {1.0, 1.5, 2.0}) {
+                QTest::addRow("%s at %g", kTimelineCases.at(season).name, ratio)
+                    << static_cast<int>(season) << ratio;
+            }
+        }
+    }
+
+    void rankNumbersKeepClearOfEachOtherAndTheLines()
+    {
+        QFETCH(int, season);
+        QFETCH(qreal, ratio);
+        const TimelineCase& shown = kTimelineCases.at(static_cast<std::size_t>(season));
+        const std::vector<DayMark> days = shown.days();
+        const QPolygonF rating = Drawn(days, &DayMark::rating);
+
+        const std::vector<PlacedText> numbers
+            = RankNumbers(days, kPlot, QFontMetrics(GameFont(TextSize::Small)), ratio);
+
+        QVERIFY2(
+            static_cast<int>(numbers.size()) >= shown.numbered, qPrintable(QString::number(numbers.size())));
+        for (std::size_t number = 0; number < numbers.size(); ++number) {
+            const QRectF box = numbers[number].box;
+            QVERIFY(
+                DevicePixels(QRectF(kPlot).adjusted(1, 1, -1, -1), ratio).contains(DevicePixels(box, ratio)));
+            QVERIFY(!TouchesLine(box, rating, 2, ratio));
+            QVERIFY(!TouchesLine(box, Drawn(days, &DayMark::money), 2, ratio));
+            for (std::size_t other = 0; other < number; ++other) {
+                QVERIFY(!Touch(box, numbers[other].box, ratio));
+            }
+            for (std::size_t day = 0; day < days.size(); ++day) {
+                const QRectF cross(rating.at(static_cast<qsizetype>(day)) - QPointF(4.5, 4.5), QSizeF(9, 9));
+                QVERIFY(days[day].arrests == 0 || !Touch(box, cross, ratio));
+            }
+        }
+    }
+
+    void theLeadersLabelKeepsClearOfTheRing_data()
+    {
+        QTest::addColumn<int>("chart");
+        QTest::addColumn<qreal>("ratio");
+        for (std::size_t chart = 0; chart < kSeasonsCases.size(); ++chart) {
+            for (const qreal ratio : {1.0, 1.5, 2.0}) {
+                QTest::addRow("%s at %g", kSeasonsCases.at(chart).name, ratio)
+                    << static_cast<int>(chart) << ratio;
+            }
+        }
+    }
+
+    void theLeadersLabelKeepsClearOfTheRing()
+    {
+        QFETCH(int, chart);
+        QFETCH(qreal, ratio);
+        const SeasonsCase& shown = kSeasonsCases.at(static_cast<std::size_t>(chart));
+        const QPolygonF seasons(QList<QPointF>(shown.seasons.begin(), shown.seasons.end()));
+        const QPointF ringed = seasons.at(shown.ringed);
+        const QFontMetrics metrics(GameFont(TextSize::Small));
+        const QSizeF size(metrics.horizontalAdvance(QStringLiteral("līderis: 1020")), metrics.height());
+        const QRectF room = QRectF(kPlot).adjusted(1, -metrics.height() - 8, -1, -1);
+
+        const std::optional<QRectF> label
+            = LeaderLabel(size, shown.leaderY, room, SeasonMarks(seasons, ringed, kPlot), ratio);
+
+        QVERIFY(label.has_value());
+        QVERIFY(!Touch(*label, QRectF(ringed - QPointF(6.75, 6.75), QSizeF(13.5, 13.5)), ratio));
+        for (const QPointF& season : seasons) {
+            QVERIFY(!Touch(*label, QRectF(season - QPointF(3.5, 3.5), QSizeF(7, 7)), ratio));
+        }
+        QVERIFY(!TouchesLine(*label, seasons, 1, ratio));
+        QVERIFY(DevicePixels(room, ratio).contains(DevicePixels(*label, ratio)));
+        QVERIFY(!TouchesLine(*label,
+            QPolygonF({QPointF(room.left(), shown.leaderY), QPointF(room.right(), shown.leaderY)}), 2,
+            ratio));
+    }
+
+    // The picture of the README: the season whose rank changed every day, the latest and the
+    // leader's, chosen in the table.
+    void theSeasonWithTheMostRankChangesIsPictured()
+    {
+        std::vector<SeasonRecord> saved = Saved();
+        saved[1].rating = 700;
+        SeasonRecord& restless = saved.back();
+        restless.timeline = RestlessSeason();
+        restless.rating = restless.timeline.back().rating;
+        restless.finalRank = restless.timeline.back().rank;
+        restless.finalRankTitle = "Tumsvaldis";
+        restless.newLeader = true;
+        const auto window = Shown(saved, {restless.nickname, std::to_string(restless.rating)});
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+
+        QVERIFY2(
+            Description(Find(window.get(), "picTimeline")).contains(QStringLiteral("pakāpes maiņas: 149")),
+            qPrintable(Description(Find(window.get(), "picTimeline"))));
+        const QString file = QStringLiteral(TUMSVALDIS_SCREENSHOT_DIR "/history-window-rank-changes.png");
+        QVERIFY2(window->grab().save(file), qPrintable(file));
     }
 
     void theLeadersSeasonIsMarked_data()

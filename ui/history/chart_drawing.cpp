@@ -17,6 +17,29 @@ constexpr int kGap = 4;
 constexpr int kEntryGap = 12;
 constexpr qreal kMarkRadius = 3.5;
 constexpr qreal kRingRadius = 6;
+constexpr qreal kRingPenWidth = 1.5;
+
+QRectF Around(QPointF centre, qreal radius)
+{
+    return {centre - QPointF(radius, radius), centre + QPointF(radius, radius)};
+}
+
+QRectF TextBoxAt(const QFontMetrics& metrics, QPointF point, Qt::Alignment alignment, const QString& text)
+{
+    QRectF box(QPointF(), QSizeF(metrics.horizontalAdvance(text), metrics.height()));
+    box.moveCenter(point);
+    if (alignment.testFlag(Qt::AlignLeft)) {
+        box.moveLeft(point.x());
+    } else if (alignment.testFlag(Qt::AlignRight)) {
+        box.moveRight(point.x());
+    }
+    if (alignment.testFlag(Qt::AlignTop)) {
+        box.moveTop(point.y());
+    } else if (alignment.testFlag(Qt::AlignBottom)) {
+        box.moveBottom(point.y());
+    }
+    return box;
+}
 
 } // namespace
 
@@ -53,7 +76,7 @@ qreal XAt(std::size_t index, std::size_t count, const QRect& plot)
 
 QPen ChartPen(const QColor& colour, Qt::PenStyle style)
 {
-    return {colour, 2, style, Qt::FlatCap, Qt::RoundJoin};
+    return {colour, kChartPenWidth, style, Qt::FlatCap, Qt::RoundJoin};
 }
 
 void DrawCross(QPainter& painter, QPointF centre)
@@ -75,10 +98,16 @@ void DrawDot(QPainter& painter, QPointF centre, const QColor& colour)
 
 void DrawRing(QPainter& painter, QPointF centre)
 {
-    painter.setPen(QPen(kBlack, 1.5));
+    painter.setPen(QPen(kBlack, kRingPenWidth));
     painter.setBrush(Qt::NoBrush);
     painter.drawEllipse(centre, kRingRadius, kRingRadius);
 }
+
+QRectF CrossBox(QPointF centre) { return Around(centre, kMarkRadius + kChartPenWidth / 2); }
+
+QRectF DotBox(QPointF centre) { return Around(centre, kMarkRadius); }
+
+QRectF RingBox(QPointF centre) { return Around(centre, kRingRadius + kRingPenWidth / 2); }
 
 QRect DrawLegend(QPainter& painter, const QRect& room, const std::vector<LegendEntry>& entries)
 {
@@ -121,19 +150,11 @@ void DrawNothingToShow(QPainter& painter, const QRect& room)
 void DrawTextAt(
     QPainter& painter, QPointF point, Qt::Alignment alignment, const QString& text, const QColor& colour)
 {
-    const QFontMetrics metrics = painter.fontMetrics();
-    QRectF box(QPointF(), QSizeF(metrics.horizontalAdvance(text), metrics.height()));
-    box.moveCenter(point);
-    if (alignment.testFlag(Qt::AlignLeft)) {
-        box.moveLeft(point.x());
-    } else if (alignment.testFlag(Qt::AlignRight)) {
-        box.moveRight(point.x());
-    }
-    if (alignment.testFlag(Qt::AlignTop)) {
-        box.moveTop(point.y());
-    } else if (alignment.testFlag(Qt::AlignBottom)) {
-        box.moveBottom(point.y());
-    }
+    DrawTextIn(painter, TextBoxAt(painter.fontMetrics(), point, alignment, text), text, colour);
+}
+
+void DrawTextIn(QPainter& painter, const QRectF& box, const QString& text, const QColor& colour)
+{
     painter.setPen(colour);
     painter.drawText(box, Qt::AlignCenter, text);
 }

@@ -43,8 +43,9 @@ int ScaleWidth(const QFontMetrics& metrics, const ValueAxis& axis);
 // The x of one of count places spread evenly over a room's width; a single place in the middle.
 qreal XAt(std::size_t index, std::size_t count, const QRect& plot);
 
-// A line of the charts: 2 pixels wide, in a colour and a dash, so that two lines differ in more
-// than their colours.
+// A line of the charts: kChartPenWidth pixels wide, in a colour and a dash, so that two lines
+// differ in more than their colours.
+inline constexpr qreal kChartPenWidth = 2;
 QPen ChartPen(const QColor& colour, Qt::PenStyle style = Qt::SolidLine);
 
 // The mark of an arrest.
@@ -53,6 +54,11 @@ void DrawCross(QPainter& painter, QPointF centre);
 void DrawDot(QPainter& painter, QPointF centre, const QColor& colour);
 // The ring around the selected season.
 void DrawRing(QPainter& painter, QPointF centre);
+
+// The boxes the marks drawn about a centre cover, their pens included.
+QRectF CrossBox(QPointF centre);
+QRectF DotBox(QPointF centre);
+QRectF RingBox(QPointF centre);
 
 // One name in a legend, after a sample of how its line or mark is drawn about a centre.
 struct LegendEntry {
@@ -75,5 +81,7 @@ void DrawNothingToShow(QPainter& painter, const QRect& room);
 // box's right edge on the point, Qt::AlignBottom its bottom, and so on.
 void DrawTextAt(
     QPainter& painter, QPointF point, Qt::Alignment alignment, const QString& text, const QColor& colour);
+// A text in a colour, in the middle of its box.
+void DrawTextIn(QPainter& painter, const QRectF& box, const QString& text, const QColor& colour);
 
 } // namespace tumsvaldis::ui

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/history/seasons_chart.h"
 
+#include "ui/history/chart_labels.h"
 #include "ui/history/season_dates.h"
 #include "ui/look/colours.h"
 #include "ui/look/texts.h"
@@ -67,11 +68,12 @@ void SeasonsChart::DrawChart(QPainter& painter, const QRect& room) const
     const QFontMetrics metrics = painter.fontMetrics();
     // Room above the plot for the leader's points when the record is the highest, and under it for
     // the dates.
-    const QRect plot
-        = below.adjusted(ScaleWidth(metrics, axis), metrics.height(), 0, -metrics.height() - kScaleGap);
+    const QRect plot = below.adjusted(
+        ScaleWidth(metrics, axis), metrics.height() + 2 * kScaleGap, 0, -metrics.height() - kScaleGap);
+    const QPolygonF seasons = Places(plot, axis);
     DrawScale(painter, plot, axis);
-    DrawLeader(painter, plot, axis);
-    DrawSeasons(painter, plot, axis);
+    DrawLeader(painter, plot, axis, seasons);
+    DrawSeasons(painter, seasons);
     DrawEnds(painter, plot, SeasonDay(firstEnded_), SeasonDay(lastEnded_), points_.size());
 }
 
@@ -94,7 +96,27 @@ void SeasonsChart::DrawScale(QPainter& painter, const QRect& plot, const ValueAx
     }
 }
 
-void SeasonsChart::DrawLeader(QPainter& painter, const QRect& plot, const ValueAxis& axis) const
+QPolygonF SeasonsChart::Places(const QRect& plot, const ValueAxis& axis) const
+{
+    // The first and the last season's rings clear of the plot's sides.
+    const QRect places = plot.adjusted(kRingRoom, 0, -kRingRoom, 0);
+    QPolygonF seasons;
+    for (std::size_t index = 0; index < points_.size(); ++index) {
+        seasons << QPointF(XAt(index, points_.size(), places), axis.Y(points_[index], plot));
+    }
+    return seasons;
+}
+
+std::optional<QPointF> SeasonsChart::Ringed(const QPolygonF& seasons) const
+{
+    if (!selected_ || *selected_ >= points_.size()) {
+        return std::nullopt;
+    }
+    return seasons.at(static_cast<qsizetype>(*selected_));
+}
+
+void SeasonsChart::DrawLeader(
+    QPainter& painter, const QRect& plot, const ValueAxis& axis, const QPolygonF& seasons) const
 {
     if (!leaderPoints_) {
         return;
@@ -102,26 +124,26 @@ void SeasonsChart::DrawLeader(QPainter& painter, const QRect& plot, const ValueA
     const qreal y = axis.Y(*leaderPoints_, plot);
     painter.setPen(ChartPen(kDarkRed, Qt::DashLine));
     painter.drawLine(QPointF(plot.left(), y), QPointF(plot.right(), y));
-    DrawTextAt(painter, {static_cast<qreal>(plot.right()), y - kScaleGap}, Qt::AlignRight | Qt::AlignBottom,
-        // TRANSLATORS: over the leader record's line in the chart of all seasons' points.
-        FormatQ(TrQ("līderis: {0}"), *leaderPoints_), kDarkRed);
+    // TRANSLATORS: over the leader record's line in the chart of all seasons' points.
+    const QString label = FormatQ(TrQ("līderis: {0}"), *leaderPoints_);
+    const QFontMetrics metrics = painter.fontMetrics();
+    const QRectF room = QRectF(plot).adjusted(1, -metrics.height() - 2 * kScaleGap, -1, -1);
+    const std::optional<QRectF> box = LeaderLabel(QSizeF(metrics.horizontalAdvance(label), metrics.height()),
+        y, room, SeasonMarks(seasons, Ringed(seasons), plot), painter.device()->devicePixelRatioF());
+    if (box) {
+        DrawTextIn(painter, *box, label, kDarkRed);
+    }
 }
 
-void SeasonsChart::DrawSeasons(QPainter& painter, const QRect& plot, const ValueAxis& axis) const
+void SeasonsChart::DrawSeasons(QPainter& painter, const QPolygonF& seasons) const
 {
-    // The first and the last season's rings clear of the plot's sides.
-    const QRect places = plot.adjusted(kRingRoom, 0, -kRingRoom, 0);
-    QPolygonF line;
-    for (std::size_t index = 0; index < points_.size(); ++index) {
-        line << QPointF(XAt(index, points_.size(), places), axis.Y(points_[index], plot));
-    }
     painter.setPen(QPen(kNavy, 1));
-    painter.drawPolyline(line);
-    for (const QPointF& season : line) {
+    painter.drawPolyline(seasons);
+    for (const QPointF& season : seasons) {
         DrawDot(painter, season, kNavy);
     }
-    if (selected_ && *selected_ < points_.size()) {
-        DrawRing(painter, line.at(static_cast<qsizetype>(*selected_)));
+    if (const std::optional<QPointF> ring = Ringed(seasons)) {
+        DrawRing(painter, *ring);
     }
 }
 

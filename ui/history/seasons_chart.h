@@ -5,6 +5,8 @@
 #include "ui/history/chart_drawing.h"
 #include "ui/history/chart_sheet.h"
 
+#include <QPolygonF>
+
 #include <cstddef>
 #include <optional>
 #include <vector>
@@ -12,7 +14,8 @@
 namespace tumsvaldis::ui {
 
 // picSeasons: the points of every season saved, oldest on the left, each a navy dot on a navy
-// line, the selected one ringed; the leader record a dashed dark red line across.
+// line, the selected one ringed; the leader record a dashed dark red line across, its points where
+// they are clear of the seasons' marks.
 class SeasonsChart final : public ChartSheet {
     Q_OBJECT
 
@@ -30,8 +33,13 @@ protected:
 private:
     ValueAxis PointsAxis() const;
     void DrawScale(QPainter& painter, const QRect& plot, const ValueAxis& axis) const;
-    void DrawLeader(QPainter& painter, const QRect& plot, const ValueAxis& axis) const;
-    void DrawSeasons(QPainter& painter, const QRect& plot, const ValueAxis& axis) const;
+    // Where each season's dot goes in the plot, the oldest first.
+    QPolygonF Places(const QRect& plot, const ValueAxis& axis) const;
+    // The place of the selected season, when one is selected.
+    std::optional<QPointF> Ringed(const QPolygonF& seasons) const;
+    void DrawLeader(
+        QPainter& painter, const QRect& plot, const ValueAxis& axis, const QPolygonF& seasons) const;
+    void DrawSeasons(QPainter& painter, const QPolygonF& seasons) const;
 
     std::vector<int> points_;
     // When each season ended, the first and the last.

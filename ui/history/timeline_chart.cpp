@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/history/timeline_chart.h"
 
+#include "ui/history/chart_labels.h"
 #include "ui/look/colours.h"
 #include "ui/look/texts.h"
 
@@ -8,14 +9,10 @@
 #include <QPolygonF>
 
 #include <algorithm>
-#include <array>
 
 namespace tumsvaldis::ui {
 
 namespace {
-
-// The rows the new ranks' numbers may take at the top of the plot.
-constexpr std::size_t kRankRows = 3;
 
 std::vector<int> ValuesOf(const std::vector<DayMark>& days, int DayMark::*value)
 {
@@ -81,8 +78,8 @@ void TimelineChart::DrawChart(QPainter& painter, const QRect& room) const
     const QRect plot = Plot(painter.fontMetrics(), below, rating, money);
     DrawScales(painter, plot, rating, money);
     DrawRankChanges(painter, plot);
-    DrawLine(painter, plot, money, &DayMark::money, ChartPen(kDarkGreen, Qt::DashLine));
-    DrawLine(painter, plot, rating, &DayMark::rating, ChartPen(kNavy));
+    DrawLine(painter, plot, &DayMark::money, ChartPen(kDarkGreen, Qt::DashLine));
+    DrawLine(painter, plot, &DayMark::rating, ChartPen(kNavy));
     DrawArrests(painter, plot, rating);
     DrawEnds(painter, plot, DayName(1), DayName(days_.size()), days_.size());
 }
@@ -112,13 +109,9 @@ void TimelineChart::DrawScales(
     }
 }
 
-void TimelineChart::DrawLine(
-    QPainter& painter, const QRect& plot, const ValueAxis& axis, int DayMark::*value, const QPen& pen) const
+void TimelineChart::DrawLine(QPainter& painter, const QRect& plot, int DayMark::*value, const QPen& pen) const
 {
-    QPolygonF line;
-    for (std::size_t day = 0; day < days_.size(); ++day) {
-        line << QPointF(XAt(day, days_.size(), plot), axis.Y(days_[day].*value, plot));
-    }
+    const QPolygonF line = DayLine(days_, value, plot);
     painter.setPen(pen);
     if (line.size() == 1) {
         DrawDot(painter, line.first(), pen.color());
@@ -128,30 +121,16 @@ void TimelineChart::DrawLine(
 
 void TimelineChart::DrawRankChanges(QPainter& painter, const QRect& plot) const
 {
-    // Where each row of the new ranks' numbers ends so far: a number that would run into the one
-    // before it goes a row lower.
-    std::array<qreal, kRankRows> rowEnds {};
-    rowEnds.fill(plot.left());
+    painter.setPen(QPen(kDarkGreen, 1, Qt::DotLine));
     for (std::size_t day = 1; day < days_.size(); ++day) {
-        if (days_[day].rank == days_[day - 1].rank) {
-            continue;
+        if (days_[day].rank != days_[day - 1].rank) {
+            const qreal x = XAt(day, days_.size(), plot);
+            painter.drawLine(QPointF(x, plot.top()), QPointF(x, plot.bottom()));
         }
-        const qreal x = XAt(day, days_.size(), plot);
-        painter.setPen(QPen(kDarkGreen, 1, Qt::DotLine));
-        painter.drawLine(QPointF(x, plot.top()), QPointF(x, plot.bottom()));
-        // The new rank beside the line's top, inside the plot, clear of the scales.
-        const QString rank = QString::number(days_[day].rank);
-        const int width = painter.fontMetrics().horizontalAdvance(rank);
-        const bool fitsRight = x + kScaleGap + width <= plot.right();
-        const qreal left = fitsRight ? x + kScaleGap : x - kScaleGap - width;
-        auto* const row = std::ranges::find_if(rowEnds, [left](qreal end) { return end < left; });
-        if (row == rowEnds.end()) {
-            continue;
-        }
-        *row = left + width;
-        const qreal top
-            = plot.top() + 1.0 + static_cast<qreal>(row - rowEnds.begin()) * painter.fontMetrics().height();
-        DrawTextAt(painter, {left, top}, Qt::AlignTop | Qt::AlignLeft, rank, kDarkGreen);
+    }
+    const qreal ratio = painter.device()->devicePixelRatioF();
+    for (const PlacedText& number : RankNumbers(days_, plot, painter.fontMetrics(), ratio)) {
+        DrawTextIn(painter, number.box, number.text, kDarkGreen);
     }
 }
 

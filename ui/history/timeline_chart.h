@@ -11,7 +11,8 @@ namespace tumsvaldis::ui {
 
 // picTimeline: one season day by day. The rating is a solid navy line with its scale on the left,
 // the money a dashed dark green line with its scale on the right; a dotted line and the new rank
-// mark the days the rank changed, and a cross on the rating the days of an arrest.
+// mark the days the rank changed, each number where it is clear of the lines, the crosses and the
+// other numbers, and a cross on the rating the days of an arrest.
 class TimelineChart final : public ChartSheet {
     Q_OBJECT
 
@@ -30,8 +31,7 @@ private:
         const ValueAxis& money) const;
     void DrawScales(
         QPainter& painter, const QRect& plot, const ValueAxis& rating, const ValueAxis& money) const;
-    void DrawLine(QPainter& painter, const QRect& plot, const ValueAxis& axis, int DayMark::*value,
-        const QPen& pen) const;
+    void DrawLine(QPainter& painter, const QRect& plot, int DayMark::*value, const QPen& pen) const;
     void DrawRankChanges(QPainter& painter, const QRect& plot) const;
     void DrawArrests(QPainter& painter, const QRect& plot, const ValueAxis& rating) const;
 
