@@ -3,7 +3,7 @@
 
 The table of seasons is a table on the accessibility bus, with its rows, columns, headings and cells;
 each chart is a chart whose description tells in words what it shows, for the season chosen in the
-table.
+table; Ctrl and a column's number sort the table, and the new order is heard.
 
 Usage: read_history_by_ear.py <game> <game folder>
 Runs inside a private D-Bus session on an X server of its own (see run_screen_reader_test.sh).
@@ -84,6 +84,8 @@ def read_the_history(reader, keys):
     if check(table is not None, 'the window has no table named "Sezonas"'):
         read_the_table(table.queryTable())
     read_the_charts(reader, keys, app)
+    if table is not None:
+        sort_by_keys(reader, keys, table.queryTable())
     keys.press('Escape')
     pump(1.0)
     window = find(app, pyatspi.ROLE_WINDOW, HISTORY_TITLE) or find(app, pyatspi.ROLE_FRAME, HISTORY_TITLE)
@@ -137,6 +139,19 @@ def read_the_charts(reader, keys, app):
     chosen = description_of(app, TIMELINE)
     check(chosen is not None and all(number in chosen for number in ('-30', '820', '2460')),
           f'the timeline\'s description did not follow the season chosen in the table: "{chosen}"')
+
+
+def sort_by_keys(reader, keys, table):
+    """Ctrl+1 sorts by the points, lowest first, and again highest first; each order is heard."""
+    nickname = HEADINGS.index('Kļička')
+    for words, nicknames in (('Kārtots pēc punktiem, mazākie vispirms.', ['alfa', 'Bravo', 'Delta']),
+                             ('Kārtots pēc punktiem, lielākie vispirms.', ['Delta', 'Bravo', 'alfa'])):
+        since = reader.mark()
+        keys.press('Control_L', '1')
+        check(reader.wait_for(lambda u, words=words: u == words, since) is not None,
+              f'Ctrl+1 was not heard as "{words}"')
+        cells = [table.getAccessibleAt(row, nickname).name for row in range(table.nRows)]
+        check(cells == nicknames, f'after Ctrl+1 the nicknames are {cells}, not {nicknames}')
 
 
 if __name__ == '__main__':

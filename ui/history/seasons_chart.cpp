@@ -9,8 +9,6 @@
 #include <QPainter>
 #include <QPolygonF>
 
-#include <algorithm>
-
 namespace tumsvaldis::ui {
 
 namespace {

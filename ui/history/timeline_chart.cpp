@@ -8,8 +8,6 @@
 #include <QPainter>
 #include <QPolygonF>
 
-#include <algorithm>
-
 namespace tumsvaldis::ui {
 
 namespace {
