@@ -47,9 +47,9 @@ void InstallSortKeys(QWidget& window, QHeaderView& header)
 
 QString SortKeysHint()
 {
-    // TRANSLATORS: the table of seasons' description for a screen reader: {0} is the number of
-    // the last column, 5.
     return FormatQ(
+        // TRANSLATORS: the table of seasons' description for a screen reader: {0} is the number of
+        // the last column, 5.
         TrQ("Ctrl+1 līdz Ctrl+{0} kārto pēc kolonnām no kreisās; tas pats taustiņš vēlreiz kārto otrādi."),
         kSeasonColumns);
 }
