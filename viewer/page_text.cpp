@@ -12,8 +12,8 @@ namespace tumsvaldis::viewer {
 
 namespace {
 
-constexpr std::array<std::string_view, 14> kInlineElements {
-    "a", "abbr", "b", "big", "code", "em", "font", "i", "kbd", "small", "span", "strong", "sub", "sup"};
+constexpr std::array<std::string_view, 20> kInlineElements {"a", "abbr", "b", "big", "cite", "code", "em",
+    "font", "i", "kbd", "mark", "q", "s", "small", "span", "strong", "sub", "sup", "tt", "u"};
 constexpr std::array<std::string_view, 2> kHiddenElements {"script", "style"};
 
 bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\f'; }
