@@ -23,7 +23,6 @@ NavigationTabs::NavigationTabs(const HelpBook& book, QWidget* contents, QWidget*
     addTab(contents, TrQ("&Saturs"));
     addTab(index, TrQ("&Rādītājs"));
     addTab(search, TrQ("&Meklēšana"));
-    setTabEnabled(indexOf(index), !book.Index().empty());
 
     connect(index, &IndexPanel::Chosen, this, &NavigationTabs::Chosen);
     connect(search, &SearchPanel::Chosen, this, &NavigationTabs::Chosen);
