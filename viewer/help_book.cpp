@@ -138,7 +138,7 @@ std::optional<std::string> HelpBook::PageHtml(const std::string& path) const
 // The sitemap the file names, else the first one in it with the ending; empty when there is none.
 std::string HelpBook::SitemapPath(const std::string& named, std::string_view ending) const
 {
-    const std::string path = "/" + named;
+    std::string path = "/" + named;
     if (!named.empty() && archive_.Holds(path)) {
         return path;
     }
