@@ -5,6 +5,7 @@
 #include "viewer/index_panel.h"
 #include "viewer/search_panel.h"
 
+#include <QEvent>
 #include <QTabBar>
 
 namespace tumsvaldis::viewer {
@@ -16,6 +17,7 @@ NavigationTabs::NavigationTabs(const HelpBook& book, QWidget* contents, QWidget*
 {
     setObjectName(QStringLiteral("navigation"));
     tabBar()->setFocusPolicy(Qt::NoFocus);
+    tabBar()->installEventFilter(this);
     auto* index = new IndexPanel(book.Index());
     index->setObjectName(QStringLiteral("indexPanel"));
     auto* search = new SearchPanel(book);
@@ -28,6 +30,17 @@ NavigationTabs::NavigationTabs(const HelpBook& book, QWidget* contents, QWidget*
     connect(search, &SearchPanel::Chosen, this, &NavigationTabs::Chosen);
     connect(
         this, &QTabWidget::currentChanged, this, [this] { currentWidget()->setFocus(Qt::TabFocusReason); });
+}
+
+// A tab's access key moves into it even when the tab is chosen already, as from the page.
+bool NavigationTabs::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == tabBar() && event->type() == QEvent::Shortcut) {
+        static_cast<QObject*>(tabBar())->event(event);
+        currentWidget()->setFocus(Qt::ShortcutFocusReason);
+        return true;
+    }
+    return QTabWidget::eventFilter(watched, event);
 }
 
 } // namespace tumsvaldis::viewer

@@ -19,6 +19,9 @@ public:
 signals:
     // A page was chosen in the index or the search: the link to it from the file's root.
     void Chosen(const QString& link);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 };
 
 } // namespace tumsvaldis::viewer

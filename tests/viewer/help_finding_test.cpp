@@ -287,7 +287,7 @@ private slots:
         QCOMPARE(names, QStringList({"Saturs", "Rādītājs", "Meklēšana"}));
     }
 
-    // Tab and F6 go between the chosen tab and the page, and back to where they left it.
+    // Tab and F6 go between the chosen tab and the page, and the tab's access key back to it.
     void keysMoveBetweenTheChosenTabAndThePage()
     {
         QVERIFY(Open(TUMSVALDIS_HELP_FILE));
@@ -301,6 +301,8 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), Filter());
         Press(Qt::Key_F6);
         QCOMPARE(QApplication::focusWidget(), Page());
+        Press(Qt::Key_R, Qt::AltModifier);
+        QCOMPARE(QApplication::focusWidget(), Filter());
     }
 
     void ctrlTabGoesFromTabToTab()
