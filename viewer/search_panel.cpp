@@ -54,6 +54,9 @@ SearchPanel::SearchPanel(const HelpBook& book, QWidget* parent)
 
 void SearchPanel::Search()
 {
+    if (words_->text().trimmed().isEmpty()) {
+        return;
+    }
     if (!search_) {
         search_.emplace(book_);
     }

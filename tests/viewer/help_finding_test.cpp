@@ -233,6 +233,18 @@ private slots:
         QCOMPARE(HeardOn(Results()).description, QStringLiteral("Neviena lapa nesatur šos vārdus."));
     }
 
+    void enterWithoutWordsStaysInTheField()
+    {
+        QVERIFY(Open(TUMSVALDIS_HELP_FILE));
+        Press(Qt::Key_M, Qt::AltModifier);
+        Type(QStringLiteral("  "));
+
+        Press(Qt::Key_Return);
+
+        QCOMPARE(QApplication::focusWidget(), Words());
+        QCOMPARE(HeardOn(Results()).description, QString());
+    }
+
     void aScreenReaderHearsTheIndexByName()
     {
         QVERIFY(Open(TUMSVALDIS_HELP_FILE));
