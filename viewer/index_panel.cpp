@@ -37,8 +37,7 @@ IndexPanel::IndexPanel(const std::vector<Topic>& keywords, QWidget* parent)
     list_->setAccessibleName(TrQ("Rādītājs"));
     list_->setFont(ui::GameFont(ui::TextSize::Medium));
     for (const Topic& keyword : keywords) {
-        auto* item = new QListWidgetItem(QString::fromStdString(keyword.name), list_);
-        item->setData(kLinkRole, QString::fromStdString(keyword.page));
+        keywords_.push_back({QString::fromStdString(keyword.name), QString::fromStdString(keyword.page)});
     }
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins({});
@@ -48,46 +47,48 @@ IndexPanel::IndexPanel(const std::vector<Topic>& keywords, QWidget* parent)
     setFocusProxy(filter_);
 
     connect(filter_, &QLineEdit::textChanged, this, &IndexPanel::Filter);
-    connect(filter_, &QLineEdit::returnPressed, this, [this] { Choose(list_->currentItem()); });
+    connect(filter_, &QLineEdit::returnPressed, this,
+        [this] { Choose(list_->currentItem() != nullptr ? list_->currentItem() : list_->item(0)); });
     connect(list_, &QListWidget::itemActivated, this, &IndexPanel::Choose);
     Filter({});
 }
 
-// The arrow keys in the field go on in the list, as a screen reader reads its keywords there.
+// The arrow keys in the field go on in the list, as a screen reader reads its keywords there. The
+// first keyword is chosen only then: a list chosen in while out of focus would be announced as if
+// it had the focus.
 bool IndexPanel::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == filter_ && event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent*>(event)->key();
-        if ((key == Qt::Key_Down || key == Qt::Key_Up) && list_->currentItem() != nullptr) {
+        if ((key == Qt::Key_Down || key == Qt::Key_Up) && list_->count() > 0) {
             list_->setFocus(Qt::TabFocusReason);
+            if (list_->currentRow() < 0) {
+                list_->setCurrentRow(0);
+            }
             return true;
         }
     }
     return QWidget::eventFilter(watched, event);
 }
 
-// Keeps the keywords that hold the text, chooses the first of them, and says how many they are.
+// Lists the keywords that hold the text and says how many they are.
 void IndexPanel::Filter(const QString& text)
 {
     const QString wanted = text.simplified();
-    QListWidgetItem* first = nullptr;
-    int shown = 0;
-    for (int row = 0; row < list_->count(); ++row) {
-        QListWidgetItem* item = list_->item(row);
-        const bool holds = item->text().contains(wanted, Qt::CaseInsensitive);
-        item->setHidden(!holds);
-        if (holds && first == nullptr) {
-            first = item;
+    list_->clear();
+    for (const Keyword& keyword : keywords_) {
+        if (keyword.name.contains(wanted, Qt::CaseInsensitive)) {
+            auto* item = new QListWidgetItem(keyword.name, list_);
+            item->setData(kLinkRole, keyword.link);
         }
-        shown += holds ? 1 : 0;
     }
-    list_->setCurrentItem(first);
-    list_->setAccessibleDescription(FormatQ(TrQ("Atslēgvārdi: {0} no {1}"), shown, list_->count()));
+    list_->setAccessibleDescription(
+        FormatQ(TrQ("Atslēgvārdi: {0} no {1}"), list_->count(), keywords_.size()));
 }
 
 void IndexPanel::Choose(const QListWidgetItem* item)
 {
-    if (item != nullptr && !item->isHidden()) {
+    if (item != nullptr) {
         emit Chosen(item->data(kLinkRole).toString());
     }
 }

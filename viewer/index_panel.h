@@ -14,8 +14,9 @@ class QListWidgetItem;
 namespace tumsvaldis::viewer {
 
 // The help file's index: a field that filters the keywords as they are typed, and the list of the
-// keywords that hold the typed text. Down or Up in the field goes to the list; Enter on a keyword,
-// or in the field on the list's chosen one, opens its page. The panel's focus is its field.
+// keywords that hold the typed text, which holds no others: a screen reader finds a list's items by
+// their place among those shown. Down or Up in the field goes to the list; Enter on a keyword,
+// or in the field on the list's chosen or first one, opens its page. The panel's focus is its field.
 class IndexPanel final : public QWidget {
     Q_OBJECT
 
@@ -33,6 +34,12 @@ private:
     void Filter(const QString& text);
     void Choose(const QListWidgetItem* item);
 
+    struct Keyword {
+        QString name;
+        QString link;
+    };
+
+    std::vector<Keyword> keywords_;
     QLineEdit* filter_;
     QListWidget* list_;
 };
