@@ -317,6 +317,21 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), Filter());
     }
 
+    // After the first page's eight links Tab goes on to the chosen tab, not to a hidden one.
+    void tabGoesFromThePageToTheChosenTab()
+    {
+        QVERIFY(Open(TUMSVALDIS_HELP_FILE));
+        Press(Qt::Key_M, Qt::AltModifier);
+        Press(Qt::Key_F6);
+        QCOMPARE(QApplication::focusWidget(), Page());
+
+        for (int link = 0; link < 9; ++link) {
+            Press(Qt::Key_Tab);
+        }
+
+        QCOMPARE(QApplication::focusWidget(), Words());
+    }
+
     void ctrlTabGoesFromTabToTab()
     {
         QVERIFY(Open(TUMSVALDIS_HELP_FILE));
