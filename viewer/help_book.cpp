@@ -4,6 +4,7 @@
 #include "common/plain_text.h"
 #include "viewer/html_markup.h"
 #include "viewer/page_links.h"
+#include "viewer/page_text.h"
 
 #include <array>
 #include <cstdint>
@@ -17,11 +18,13 @@ namespace {
 
 // The entries of a help file's "#SYSTEM" record that name its parts.
 constexpr std::uint16_t kContentsFile = 0;
+constexpr std::uint16_t kIndexFile = 1;
 constexpr std::uint16_t kDefaultTopic = 2;
 constexpr std::uint16_t kTitle = 3;
 
 constexpr std::array<std::string_view, 2> kPageEndings {".htm", ".html"};
-constexpr std::string_view kSitemapEnding = ".hhc";
+constexpr std::string_view kContentsEnding = ".hhc";
+constexpr std::string_view kIndexEnding = ".hhk";
 // How much of its pages a file without contents has read for the pages' titles.
 constexpr std::size_t kTitledPageBytes = std::size_t {16} << 20U;
 
@@ -72,6 +75,19 @@ std::string FirstPage(const std::vector<Topic>& topics)
     return {};
 }
 
+// The keywords that lead to a page, those under another named after it, in the sitemap's order.
+void AddKeywords(std::vector<Topic>& topics, const std::string& above, std::vector<Topic>& keywords)
+{
+    for (Topic& topic : topics) {
+        const std::string name = above.empty() ? topic.name : above + ", " + topic.name;
+        topic.name = Utf8Prefix(name, HelpBook::kLongestKeyword);
+        if (!topic.page.empty()) {
+            keywords.push_back({topic.name, topic.page, {}});
+        }
+        AddKeywords(topic.topics, topic.name, keywords);
+    }
+}
+
 } // namespace
 
 HelpBook::HelpBook(const std::string& path)
@@ -95,12 +111,15 @@ HelpBook::HelpBook(const std::string& name, std::optional<FileStart> file)
     if (title_.empty()) {
         title_ = name;
     }
-    Sitemap contents = ContentsFromSitemap(entry(kContentsFile));
+    ListPages();
+    Sitemap contents = ReadLinkedSitemap(SitemapPath(entry(kContentsFile), kContentsEnding));
     if (contents.topics.empty()) {
         contents = ContentsFromPages();
     }
     contents_ = std::move(contents.topics);
-    leftOut_ = leftOut_ || contents.leftOut;
+    Sitemap index = ReadLinkedSitemap(SitemapPath(entry(kIndexFile), kIndexEnding));
+    AddKeywords(index.topics, {}, index_);
+    leftOut_ = leftOut_ || contents.leftOut || index.leftOut;
     home_ = LinkFrom("/", entry(kDefaultTopic));
     if (home_.empty()) {
         home_ = FirstPage(contents_);
@@ -116,22 +135,26 @@ std::optional<std::string> HelpBook::PageHtml(const std::string& path) const
     return TextAsUtf8(*bytes);
 }
 
-// The sitemap the file names, else the first one in it.
-Sitemap HelpBook::ContentsFromSitemap(const std::string& named) const
+// The sitemap the file names, else the first one in it with the ending; empty when there is none.
+std::string HelpBook::SitemapPath(const std::string& named, std::string_view ending) const
 {
-    std::string sitemap = "/" + named;
-    if (named.empty() || !archive_.Holds(sitemap)) {
-        sitemap.clear();
-        for (const std::string& file : archive_.FilePaths()) {
-            if (EndsWithIgnoringCase(file, kSitemapEnding)) {
-                sitemap = file;
-                break;
-            }
+    std::string path = "/" + named;
+    if (!named.empty() && archive_.Holds(path)) {
+        return path;
+    }
+    for (const std::string& file : archive_.FilePaths()) {
+        if (EndsWithIgnoringCase(file, ending)) {
+            return file;
         }
     }
-    Sitemap contents = ReadSitemap(TextAsUtf8(archive_.Read(sitemap).value_or("")));
-    LinkPagesFrom(sitemap, contents.topics);
-    return contents;
+    return {};
+}
+
+Sitemap HelpBook::ReadLinkedSitemap(const std::string& path) const
+{
+    Sitemap sitemap = ReadSitemap(TextAsUtf8(archive_.Read(path).value_or("")));
+    LinkPagesFrom(path, sitemap.topics);
+    return sitemap;
 }
 
 void HelpBook::LinkPagesFrom(const std::string& sitemap, std::vector<Topic>& topics) const
@@ -142,22 +165,30 @@ void HelpBook::LinkPagesFrom(const std::string& sitemap, std::vector<Topic>& top
     }
 }
 
-// The pages in the order of their paths, each named by its title as far as kTitledPageBytes of pages
-// are read for their titles, and after that by its path; the pages beyond kMostTopics are left out.
+// A page whose path no link leads to, such as "//a.html", could not be shown.
+void HelpBook::ListPages()
+{
+    for (const std::string& file : archive_.FilePaths()) {
+        std::string link = LinkFrom("/", LinkTo({file, {}}));
+        if (!IsPage(file) || link.empty()) {
+            continue;
+        }
+        if (pages_.size() == kMostTopics) {
+            leftOut_ = true;
+            break;
+        }
+        pages_.push_back(std::move(link));
+    }
+}
+
+// The pages, each named by its title as far as kTitledPageBytes of pages are read for their titles,
+// and after that by its path.
 Sitemap HelpBook::ContentsFromPages() const
 {
     Sitemap contents;
     std::size_t readBytes = 0;
-    for (const std::string& file : archive_.FilePaths()) {
-        // A page whose path no link leads to, such as "//a.html", could not be shown.
-        const std::string link = LinkFrom("/", LinkTo({file, {}}));
-        if (!IsPage(file) || link.empty()) {
-            continue;
-        }
-        if (contents.topics.size() == kMostTopics) {
-            contents.leftOut = true;
-            break;
-        }
+    for (const std::string& link : pages_) {
+        const std::string file = ResolveLink("/", link).value_or(PagePlace {}).path;
         std::string title;
         if (readBytes < kTitledPageBytes) {
             const std::string html = PageHtml(file).value_or("");

@@ -7,6 +7,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace tumsvaldis::viewer {
@@ -36,6 +37,15 @@ public:
     // A topic whose link leads to no page of the file has no page.
     const std::vector<Topic>& Contents() const { return contents_; }
 
+    // The keywords of the file's index (its .hhk sitemap) in the file's order, each leading to a page
+    // of the file; one under another is named after both ("Arests, kukulis"), cut to kLongestKeyword
+    // bytes. The index holds no keyword without a page and nests none.
+    const std::vector<Topic>& Index() const { return index_; }
+    static constexpr std::size_t kLongestKeyword = 200;
+
+    // The links to the file's pages (.htm, .html) in the order of their paths, the first kMostTopics.
+    const std::vector<std::string>& Pages() const { return pages_; }
+
     bool Holds(const std::string& path) const { return archive_.Holds(path); }
 
     // A page's HTML as UTF-8 (TextAsUtf8); nothing when the file has no such page.
@@ -50,7 +60,9 @@ public:
 
 private:
     HelpBook(const std::string& name, std::optional<FileStart> file);
-    Sitemap ContentsFromSitemap(const std::string& named) const;
+    std::string SitemapPath(const std::string& named, std::string_view ending) const;
+    Sitemap ReadLinkedSitemap(const std::string& path) const;
+    void ListPages();
     void LinkPagesFrom(const std::string& sitemap, std::vector<Topic>& topics) const;
     Sitemap ContentsFromPages() const;
     std::string LinkFrom(const std::string& page, const std::string& link) const;
@@ -58,7 +70,9 @@ private:
     ChmArchive archive_;
     std::string title_;
     std::string home_;
+    std::vector<std::string> pages_;
     std::vector<Topic> contents_;
+    std::vector<Topic> index_;
     bool leftOut_ = false;
 };
 

@@ -5,6 +5,7 @@
 #include "texts/format.h"
 #include "ui/look/look.h"
 #include "ui/look/texts.h"
+#include "viewer/navigation_tabs.h"
 #include "viewer/page_links.h"
 #include "viewer/page_view.h"
 
@@ -44,6 +45,7 @@ HelpWindow::HelpWindow(const HelpBook& book, QWidget* parent)
     : QMainWindow(parent)
     , book_(book)
     , contents_(new QTreeWidget)
+    , navigation_(new NavigationTabs(book, contents_))
     , page_(new PageView(book, this))
 {
     ui::UseButtonFace(*this);
@@ -61,7 +63,7 @@ HelpWindow::HelpWindow(const HelpBook& book, QWidget* parent)
     page_->setFont(ui::RegularGameFont(ui::TextSize::Medium));
 
     auto* panes = new QSplitter(this);
-    panes->addWidget(contents_);
+    panes->addWidget(navigation_);
     panes->addWidget(page_);
     panes->setStretchFactor(1, 1);
     panes->setSizes({kContentsWidth, kWindowSize.width() - kContentsWidth});
@@ -73,6 +75,7 @@ HelpWindow::HelpWindow(const HelpBook& book, QWidget* parent)
     AddShortcuts();
     connect(contents_, &QTreeWidget::currentItemChanged, this, &HelpWindow::ShowTopic);
     connect(contents_, &QTreeWidget::itemActivated, this, &HelpWindow::OpenTopic);
+    connect(navigation_, &NavigationTabs::Chosen, this, &HelpWindow::OpenLink);
     connect(page_, &QTextBrowser::sourceChanged, this, &HelpWindow::ShowPageChange);
 
     setWindowTitle(QString::fromStdString(book.Title()));
@@ -136,9 +139,11 @@ void HelpWindow::ShowTopic(const QTreeWidgetItem* item)
     }
 }
 
-void HelpWindow::OpenTopic(const QTreeWidgetItem* item)
+void HelpWindow::OpenTopic(const QTreeWidgetItem* item) { OpenLink(QString::fromStdString(LinkOf(item))); }
+
+void HelpWindow::OpenLink(const QString& link)
 {
-    if (page_->Show(LinkOf(item))) {
+    if (page_->Show(link.toStdString())) {
         page_->setFocus(Qt::OtherFocusReason);
     }
 }
@@ -163,7 +168,7 @@ void HelpWindow::ShowPageChange()
 
 void HelpWindow::SwitchPane()
 {
-    QWidget* other = page_->hasFocus() ? static_cast<QWidget*>(contents_) : page_;
+    QWidget* other = page_->hasFocus() ? navigation_->currentWidget() : page_;
     other->setFocus(Qt::ShortcutFocusReason);
 }
 

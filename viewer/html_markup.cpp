@@ -245,14 +245,15 @@ std::string DecodeCharacterReferences(std::string_view text)
     std::string decoded;
     std::size_t at = 0;
     while (at < text.size()) {
-        const std::size_t end = text.find(';', at);
+        // Only a short way is looked for the end, so that a long text without one reads in linear time.
+        const std::size_t end = text[at] == '&' ? text.substr(at, kLongestReference + 1).find(';') : 0;
         std::optional<char32_t> character;
-        if (text[at] == '&' && end != std::string_view::npos && end - at <= kLongestReference) {
-            character = ReferencedCharacter(text.substr(at + 1, end - at - 1));
+        if (end != 0 && end != std::string_view::npos) {
+            character = ReferencedCharacter(text.substr(at + 1, end - 1));
         }
         if (character) {
             AppendUtf8(decoded, *character);
-            at = end + 1;
+            at += end + 1;
         } else {
             decoded += text[at++];
         }

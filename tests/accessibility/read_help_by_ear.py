@@ -2,7 +2,8 @@
 """Reads the game's help in the game's own viewer by keyboard and checks what a screen reader is told.
 
 The page is a text the screen reader reads, not only a frame with a name: its text and its caret are
-there on the accessibility bus, and they follow the topic chosen in the contents.
+there on the accessibility bus, and they follow the topic chosen in the contents. A page is found in
+the index and by a search, each heard by its name, the keyword and the page found too.
 
 Usage: read_help_by_ear.py <viewer> <help file>
 Runs inside a private D-Bus session on an X server of its own (see run_screen_reader_test.sh).
@@ -78,6 +79,42 @@ def read(reader, keys):
     keys.press('Alt_L', 'Left')
     pump(0.5)
     check(FIRST_PAGE_TEXT in page_text(app), 'Alt+Left did not go back to the first page')
+    find_by_index(reader, keys)
+    find_by_search(reader, keys)
+
+
+def type_keys(keys, letters):
+    for letter in letters:
+        keys.press(letter)
+    pump(0.3)
+
+
+def heard_after(reader, keys, press, predicate, message):
+    since = reader.mark()
+    keys.press(*press)
+    return check(reader.wait_for(predicate, since) is not None, f'{message}; heard {reader.spoken[since:]}')
+
+
+# Alt+R goes to the index's field; typing keeps the keywords, Down goes to them, Enter opens one.
+def find_by_index(reader, keys):
+    heard_after(reader, keys, ('Alt_L', 'r'), lambda u: u.startswith('Atslēgvārds rādītājā'),
+                'Alt+R did not move to the index, heard by its name')
+    type_keys(keys, 'kuk')
+    heard_after(reader, keys, ('Down',), lambda u: u.startswith('Kukulis'),
+                'Down from the index field was not "Kukulis"')
+    heard_after(reader, keys, ('Return',), lambda u: u.startswith(f'{PAGE}Arests un kukulis'),
+                'Enter on a keyword did not move to its page')
+
+
+# Alt+M goes to the search; Enter lists the pages by title, each described by its text, and opens one.
+def find_by_search(reader, keys):
+    heard_after(reader, keys, ('Alt_L', 'm'), lambda u: u.startswith('Meklējamie vārdi'),
+                'Alt+M did not move to the search, heard by its name')
+    type_keys(keys, 'pasv')
+    heard_after(reader, keys, ('Return',), lambda u: u.startswith('Pogas') and 'pasvītroto' in u,
+                'the search did not move to the page found, heard by its title and its text')
+    heard_after(reader, keys, ('Return',), lambda u: u.startswith(f'{PAGE}Pogas'),
+                'Enter on a page found did not move to it')
 
 
 if __name__ == '__main__':

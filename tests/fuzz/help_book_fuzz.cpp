@@ -1,14 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The help viewer's reader, from whatever a help file holds: its archive's every file, and the book
-// made of it, its contents and the pages they lead to, within the reader's bounds.
+// made of it, its contents and the pages they lead to, its index and a search over its pages, within
+// the reader's bounds.
 #include "viewer/chm_archive.h"
 #include "viewer/help_book.h"
 #include "viewer/html_markup.h"
 #include "viewer/page_links.h"
+#include "viewer/page_search.h"
+#include "viewer/page_text.h"
 
 #include <cstdint>
 #include <cstdlib>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -56,6 +60,37 @@ void ReadTheContents(const HelpBook& book)
     Check(topics <= kMostTopics);
 }
 
+void Leads(const HelpBook& book, const std::string& link)
+{
+    const std::optional<PagePlace> place = ResolveLink("/", link);
+    Check(place && book.Holds(place->path));
+}
+
+void ReadTheIndex(const HelpBook& book)
+{
+    Check(book.Index().size() <= kMostTopics);
+    for (const Topic& keyword : book.Index()) {
+        Check(keyword.topics.empty() && keyword.name.size() <= HelpBook::kLongestKeyword);
+        Leads(book, keyword.page);
+    }
+}
+
+// Searches for words of its own, and for the file's first bytes as a player might type anything.
+void SearchThePages(const HelpBook& book, std::string_view bytes)
+{
+    const PageSearch search(book);
+    constexpr std::size_t kEllipses = 6;
+    for (const std::string_view words :
+        {std::string_view("e"), std::string_view("a TUMSVALDIS"), bytes.substr(0, 80)}) {
+        const std::vector<SearchHit> hits = search.Find(words);
+        Check(hits.size() <= book.Pages().size());
+        for (const SearchHit& hit : hits) {
+            Check(hit.occurrences > 0 && hit.excerpt.size() <= PageSearch::kLongestExcerpt + kEllipses);
+            Leads(book, hit.page);
+        }
+    }
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
@@ -64,6 +99,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     ReadEveryFile(bytes);
     const HelpBook book("tv.chm", bytes);
     ReadTheContents(book);
+    ReadTheIndex(book);
+    SearchThePages(book, bytes);
+    Check(FoldedCase(bytes).size() == bytes.size());
+    PageText(bytes);
     if (!book.HomePage().empty()) {
         book.PageHtml(ResolveLink("/", book.HomePage()).value_or(PagePlace {}).path);
     }

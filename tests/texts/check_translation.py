@@ -21,6 +21,7 @@ WINDOWS = {
     "profile dialog": ["&Gatavs", "&X"],
     "About box": ["&Labi"],
     "question box": ["&Jā", "&Nē"],
+    "help viewer": ["&Saturs", "&Rādītājs", "&Meklēšana"],
 }
 
 PLACEHOLDER = re.compile(r"\{\d+\}|%(?:\d+\$)?[-+ #0]*\d*(?:\.\d+)?[sdiufxXc]")

@@ -56,6 +56,41 @@ TEST(GameHelpFile, FindsFilesWithoutRegardToCase)
     EXPECT_FALSE(book.Holds("/pakapes.htm"));
 }
 
+// The index keeps the file's order; the game's files list their keywords alphabetically.
+TEST(GameHelpFile, IndexListsTheKeywordsInEachLanguage)
+{
+    const HelpBook latvian(TUMSVALDIS_HELP_FILE);
+    const HelpBook english(TUMSVALDIS_ENGLISH_HELP_FILE);
+    ASSERT_EQ(latvian.Index().size(), 19U);
+    ASSERT_EQ(english.Index().size(), 19U);
+    EXPECT_EQ(latvian.Index().front(), (Topic {"Arests", "/arests.html", {}}));
+    EXPECT_EQ(latvian.Index()[13], (Topic {"Spēles mape", "/index.html", {}}));
+    EXPECT_EQ(english.Index().back(), (Topic {"Title", "/pakapes.html", {}}));
+}
+
+TEST(GameHelpFile, ListsItsPagesInTheOrderOfTheirPaths)
+{
+    const std::vector<std::string> expected {"/arests.html", "/index.html", "/lideris.html", "/pakapes.html",
+        "/piedavajums.html", "/pogas.html", "/sezona.html", "/teksts.html", "/vesture.html"};
+    EXPECT_EQ(HelpBook(TUMSVALDIS_HELP_FILE).Pages(), expected);
+}
+
+// A keyword under another is named after both; one without a page of the file is not kept, nor more
+// of a keyword than the index keeps, and no letter is cut in two.
+TEST(BookWithoutContents, IndexNamesKeywordsUnderOthersAfterBoth)
+{
+    std::string longest;
+    for (std::size_t letter = 0; letter < HelpBook::kLongestKeyword / 2; ++letter) {
+        longest += "Ļ";
+    }
+    const std::vector<Topic> expected {{"Nodaļa", "/nodala/lapa.html", {}},
+        {"Nodaļa, apakšmape", "/nodala/lapa.html", {}}, {"Lapas, sākums", "/sakums.html#beigas", {}},
+        {longest, "/sakums.html", {}}};
+    const HelpBook book(TUMSVALDIS_BOOK_WITHOUT_CONTENTS);
+    EXPECT_EQ(book.Index(), expected);
+    EXPECT_FALSE(book.LeftOut());
+}
+
 TEST(BookWithoutContents, ListsEveryPageByItsTitle)
 {
     const std::vector<Topic> expected {

@@ -1,0 +1,46 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "viewer/navigation_tabs.h"
+
+#include "ui/look/texts.h"
+#include "viewer/index_panel.h"
+#include "viewer/search_panel.h"
+
+#include <QEvent>
+#include <QTabBar>
+
+namespace tumsvaldis::viewer {
+
+using ui::TrQ;
+
+NavigationTabs::NavigationTabs(const HelpBook& book, QWidget* contents, QWidget* parent)
+    : QTabWidget(parent)
+{
+    setObjectName(QStringLiteral("navigation"));
+    tabBar()->setFocusPolicy(Qt::NoFocus);
+    tabBar()->installEventFilter(this);
+    auto* index = new IndexPanel(book.Index());
+    index->setObjectName(QStringLiteral("indexPanel"));
+    auto* search = new SearchPanel(book);
+    search->setObjectName(QStringLiteral("searchPanel"));
+    addTab(contents, TrQ("&Saturs"));
+    addTab(index, TrQ("&Rādītājs"));
+    addTab(search, TrQ("&Meklēšana"));
+
+    connect(index, &IndexPanel::Chosen, this, &NavigationTabs::Chosen);
+    connect(search, &SearchPanel::Chosen, this, &NavigationTabs::Chosen);
+    connect(
+        this, &QTabWidget::currentChanged, this, [this] { currentWidget()->setFocus(Qt::TabFocusReason); });
+}
+
+// A tab's access key moves into it even when the tab is chosen already, as from the page.
+bool NavigationTabs::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == tabBar() && event->type() == QEvent::Shortcut) {
+        static_cast<QObject*>(tabBar())->event(event);
+        currentWidget()->setFocus(Qt::ShortcutFocusReason);
+        return true;
+    }
+    return QTabWidget::eventFilter(watched, event);
+}
+
+} // namespace tumsvaldis::viewer
