@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "season_line.h"
 
+#include "common/whole_number.h"
 #include "csv_line.h"
 #include "encodings/utf8.h"
 #include "iso_time.h"
 
 #include <algorithm>
 #include <array>
-#include <charconv>
 #include <set>
 
 namespace tumsvaldis {
@@ -56,16 +56,7 @@ std::optional<Column> OurColumn(std::string_view name)
     return static_cast<Column>(found - kColumns.begin());
 }
 
-std::optional<int> Number(std::string_view text)
-{
-    int number = 0;
-    const char* end = text.data() + text.size();
-    const auto [stop, error] = std::from_chars(text.data(), end, number);
-    if (text.empty() || error != std::errc() || stop != end) {
-        return std::nullopt;
-    }
-    return number;
-}
+std::optional<int> Number(std::string_view text) { return WholeNumber<int>(text); }
 
 std::optional<int> Count(std::string_view text)
 {
