@@ -4,6 +4,7 @@
 #include "common/whole_number.h"
 #include "csv_line.h"
 #include "encodings/utf8.h"
+#include "game/career_rules.h"
 #include "iso_time.h"
 
 #include <algorithm>
@@ -36,8 +37,6 @@ enum Column : std::size_t {
     kTimeline,
 };
 
-constexpr int kFirstRank = 1;
-constexpr int kLastRank = 10;
 constexpr char kDaySeparator = ';';
 constexpr char kValueSeparator = ':';
 constexpr char kTextMark = '\'';
@@ -67,7 +66,7 @@ std::optional<int> Count(std::string_view text)
 std::optional<int> Rank(std::string_view text)
 {
     const std::optional<int> number = Number(text);
-    return number && *number >= kFirstRank && *number <= kLastRank ? number : std::nullopt;
+    return number && *number >= kFirstLevel && *number <= kLastLevel ? number : std::nullopt;
 }
 
 std::optional<int> Flag(std::string_view text)
