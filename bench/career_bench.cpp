@@ -5,7 +5,7 @@
 #include "game/career.h"
 #include "game/career_rules.h"
 #include "game/clock_random.h"
-#include "game/data_files.h"
+#include "session/data_files.h"
 #include "game/seeded_random.h"
 #include "history/history_file.h"
 #include "history/season_line.h"

@@ -2,9 +2,9 @@
 #include "setting_values.h"
 
 #include "common/plain_text.h"
+#include "common/whole_number.h"
 
 #include <array>
-#include <charconv>
 #include <cstdio>
 #include <type_traits>
 #include <vector>
@@ -62,22 +62,6 @@ std::optional<std::string> LeadingText(std::string_view value, std::string_view&
         text += *unescaped;
     }
     return std::nullopt;
-}
-
-template <typename Number> std::optional<Number> ParseNumber(std::string_view text, int base = 10)
-{
-    Number number {};
-    const char* end = text.data() + text.size();
-    std::from_chars_result result {};
-    if constexpr (std::is_floating_point_v<Number>) {
-        result = std::from_chars(text.data(), end, number);
-    } else {
-        result = std::from_chars(text.data(), end, number, base);
-    }
-    if (text.empty() || result.ec != std::errc {} || result.ptr != end) {
-        return std::nullopt;
-    }
-    return number;
 }
 
 std::vector<std::string_view> SplitAtCommas(std::string_view text)
@@ -142,7 +126,7 @@ std::optional<OleColour> ParseColour(std::string_view value)
     if (!value.starts_with("0x") || value.size() > 10) {
         return std::nullopt;
     }
-    const std::optional<OleColour> colour = ParseNumber<OleColour>(value.substr(2), 16);
+    const std::optional<OleColour> colour = WholeNumber<OleColour>(value.substr(2), 16);
     if (!colour) {
         return std::nullopt;
     }
@@ -185,12 +169,12 @@ std::optional<FontSetting> ParseFont(std::string_view value)
     if (parts.size() != 6) {
         return std::nullopt;
     }
-    const auto points = ParseNumber<double>(parts[0]);
-    const auto weight = ParseNumber<int>(parts[1]);
+    const auto points = WholeNumber<double>(parts[0]);
+    const auto weight = WholeNumber<int>(parts[1]);
     const auto italic = ParseFlag(parts[2]);
     const auto underline = ParseFlag(parts[3]);
     const auto strikethrough = ParseFlag(parts[4]);
-    const auto charset = ParseNumber<int>(parts[5]);
+    const auto charset = WholeNumber<int>(parts[5]);
     if (!points || !weight || !italic || !underline || !strikethrough || !charset
         || !(*points > 0.0 && *points <= kLargestFontPoints) || *weight < 1 || *weight > kHeaviestFont
         || *charset < 0 || *charset > kLastCharset) {

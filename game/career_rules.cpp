@@ -29,7 +29,7 @@ struct RankTest {
 constexpr std::optional<int> kNoBound = std::nullopt;
 
 // The ladder's ten tests in order. Test 10 starts at 899, inside the band of test 9.
-constexpr std::array<RankTest, 10> kRankTests {{
+constexpr std::array<RankTest, kLastLevel> kRankTests {{
     {kNoBound, 10, 1},
     {9, 30, 2},
     {29, 60, 3},

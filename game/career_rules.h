@@ -11,7 +11,9 @@
 namespace tumsvaldis {
 
 inline constexpr int kSeasonDays = 150;
+// The ranks run from the first to the last, Tumsvaldis.
 inline constexpr int kFirstLevel = 1;
+inline constexpr int kLastLevel = 10;
 inline constexpr int kBribePerLevel = 100;
 inline constexpr int kDaysLostByRefusing = 3;
 // The crimes a rank offers, each an option to choose.

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "catalogue.h"
 
+#include "game/career_rules.h"
+
 #include <optional>
 #include <utility>
 
@@ -10,7 +12,7 @@ namespace {
 
 constexpr int kLinesPerRank = 10;
 constexpr int kBlockEntries = 8;
-constexpr int kRanks = 10;
+constexpr int kRanks = kLastLevel;
 static_assert(kCatalogueBounds.lines == kLinesPerRank * (kRanks - 1) + kBlockEntries);
 
 // Reads lines into one buffer; a read that fails leaves the buffer as it was.

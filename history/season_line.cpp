@@ -1,13 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "season_line.h"
 
+#include "common/whole_number.h"
 #include "csv_line.h"
 #include "encodings/utf8.h"
+#include "game/career_rules.h"
 #include "iso_time.h"
 
 #include <algorithm>
 #include <array>
-#include <charconv>
 #include <set>
 
 namespace tumsvaldis {
@@ -36,8 +37,6 @@ enum Column : std::size_t {
     kTimeline,
 };
 
-constexpr int kFirstRank = 1;
-constexpr int kLastRank = 10;
 constexpr char kDaySeparator = ';';
 constexpr char kValueSeparator = ':';
 constexpr char kTextMark = '\'';
@@ -56,16 +55,7 @@ std::optional<Column> OurColumn(std::string_view name)
     return static_cast<Column>(found - kColumns.begin());
 }
 
-std::optional<int> Number(std::string_view text)
-{
-    int number = 0;
-    const char* end = text.data() + text.size();
-    const auto [stop, error] = std::from_chars(text.data(), end, number);
-    if (text.empty() || error != std::errc() || stop != end) {
-        return std::nullopt;
-    }
-    return number;
-}
+std::optional<int> Number(std::string_view text) { return WholeNumber<int>(text); }
 
 std::optional<int> Count(std::string_view text)
 {
@@ -76,7 +66,7 @@ std::optional<int> Count(std::string_view text)
 std::optional<int> Rank(std::string_view text)
 {
     const std::optional<int> number = Number(text);
-    return number && *number >= kFirstRank && *number <= kLastRank ? number : std::nullopt;
+    return number && *number >= kFirstLevel && *number <= kLastLevel ? number : std::nullopt;
 }
 
 std::optional<int> Flag(std::string_view text)

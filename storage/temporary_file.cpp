@@ -2,11 +2,11 @@
 #include "temporary_file.h"
 
 #include "common/plain_text.h"
+#include "common/whole_number.h"
 
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
-#include <charconv>
 #include <csignal>
 #include <dirent.h>
 #include <fcntl.h>
@@ -33,19 +33,6 @@ std::string TemporaryName(const std::string& target, unsigned count)
     return name;
 }
 
-// The number that is the whole text: nothing when the text holds anything else, or a number the
-// type cannot hold.
-template <typename Number> std::optional<Number> ParseNumber(std::string_view text)
-{
-    Number number {};
-    const char* const end = text.data() + text.size();
-    const auto [stop, error] = std::from_chars(text.data(), end, number);
-    if (error != std::errc {} || stop != end) {
-        return std::nullopt;
-    }
-    return number;
-}
-
 // Splits the last dot-separated number off the text.
 template <typename Number> std::optional<Number> TakeNumber(std::string_view& text)
 {
@@ -53,7 +40,7 @@ template <typename Number> std::optional<Number> TakeNumber(std::string_view& te
     if (dot == std::string_view::npos) {
         return std::nullopt;
     }
-    const auto number = ParseNumber<Number>(text.substr(dot + 1));
+    const auto number = WholeNumber<Number>(text.substr(dot + 1));
     if (number) {
         text = text.substr(0, dot);
     }

@@ -2,11 +2,11 @@
 #include "command.h"
 
 #include "common/plain_text.h"
+#include "common/whole_number.h"
 #include "game/career_rules.h"
 #include "texts/catalogue.h"
 
 #include <array>
-#include <charconv>
 #include <optional>
 
 namespace tumsvaldis::terminal {
@@ -78,12 +78,11 @@ std::optional<Command> HistoryCommand(std::string_view command)
     if (number.empty()) {
         return Command {CommandKind::History, 0, 1};
     }
-    int row = 0;
-    const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), row);
-    if (error != std::errc() || end != number.data() + number.size()) {
+    const std::optional<int> row = WholeNumber<int>(number);
+    if (!row) {
         return std::nullopt;
     }
-    return Command {CommandKind::History, 0, row};
+    return Command {CommandKind::History, 0, *row};
 }
 
 } // namespace

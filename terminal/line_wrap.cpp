@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "line_wrap.h"
 
-#include <charconv>
+#include "common/whole_number.h"
+
 #include <cstdlib>
 #include <sys/ioctl.h>
 #include <unistd.h>
@@ -51,10 +52,7 @@ std::size_t SizeSetting(const char* name)
     if (setting == nullptr) {
         return 0;
     }
-    const std::string_view text(setting);
-    std::size_t columns = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), columns);
-    return error == std::errc() && end == text.data() + text.size() ? columns : 0;
+    return WholeNumber<std::size_t>(setting).value_or(0);
 }
 
 } // namespace

@@ -3,7 +3,7 @@
 #include "charset.h"
 #include "edit_console.h"
 #include "game/clock_random.h"
-#include "game/data_files.h"
+#include "session/data_files.h"
 #include "game/leader_record.h"
 #include "game/seeded_random.h"
 #include "history/history_file.h"

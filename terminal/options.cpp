@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "options.h"
 
+#include "common/whole_number.h"
 #include "texts/catalogue.h"
 #include "texts/format.h"
 
-#include <charconv>
 #include <string_view>
 
 namespace tumsvaldis::terminal {
@@ -12,16 +12,6 @@ namespace tumsvaldis::terminal {
 namespace {
 
 constexpr std::string_view kSeed = "--seed";
-
-std::optional<std::uint64_t> Number(std::string_view text)
-{
-    std::uint64_t value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (text.empty() || error != std::errc() || end != text.data() + text.size()) {
-        return std::nullopt;
-    }
-    return value;
-}
 
 } // namespace
 
@@ -45,7 +35,7 @@ std::variant<Options, OptionError> ParseOptions(std::span<const char* const> arg
         } else {
             return OptionError {Format(Tr("nezināms arguments: {0}"), argument)};
         }
-        options.seed = Number(seed);
+        options.seed = WholeNumber<std::uint64_t>(seed);
         if (!options.seed) {
             return OptionError {Format(Tr("--seed gaida veselu skaitli no 0, ne „{0}“"), seed)};
         }

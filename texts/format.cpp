@@ -1,26 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "texts/format.h"
 
-#include <charconv>
+#include "common/whole_number.h"
+
 #include <optional>
 
 namespace tumsvaldis {
 
-namespace {
-
-// The value's place when the text between the braces is one in plain digits.
-std::optional<std::size_t> PlaceholderIndex(std::string_view digits)
-{
-    std::size_t index = 0;
-    const char* end = digits.data() + digits.size();
-    const auto [stop, error] = std::from_chars(digits.data(), end, index);
-    if (digits.empty() || error != std::errc() || stop != end) {
-        return std::nullopt;
-    }
-    return index;
-}
-
-} // namespace
+namespace { } // namespace
 
 std::string PlaceholderText(int number) { return std::to_string(number); }
 
@@ -36,7 +23,7 @@ std::string Substitute(std::string_view pattern, std::span<const std::string> va
         if (close == std::string_view::npos) {
             break;
         }
-        const auto index = PlaceholderIndex(pattern.substr(open + 1, close - open - 1));
+        const auto index = WholeNumber<std::size_t>(pattern.substr(open + 1, close - open - 1));
         if (index && *index < values.size()) {
             text.append(pattern.substr(copied, open - copied)).append(values[*index]);
             copied = close + 1;

@@ -3,7 +3,7 @@
 #include "desktop/bring_to_front.h"
 #include "desktop/help_viewer.h"
 #include "game/clock_random.h"
-#include "game/data_files.h"
+#include "session/data_files.h"
 #include "platform/one_game_per_folder.h"
 #include "storage/directory_store.h"
 #include "terminal/charset.h"

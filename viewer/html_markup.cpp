@@ -2,13 +2,13 @@
 #include "viewer/html_markup.h"
 
 #include "common/plain_text.h"
+#include "common/whole_number.h"
 #include "encodings/cp1257.h"
 #include "encodings/utf8.h"
 
 #include <algorithm>
 #include <array>
 #include <cctype>
-#include <charconv>
 #include <optional>
 #include <utility>
 
@@ -151,13 +151,11 @@ std::optional<char32_t> NumericReference(std::string_view number)
         base = 16;
         number.remove_prefix(1);
     }
-    std::uint32_t value = 0;
-    const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), value, base);
-    if (number.empty() || error != std::errc() || end != number.data() + number.size() || value == 0
-        || value > kLargestCodePoint) {
+    const std::optional<std::uint32_t> value = WholeNumber<std::uint32_t>(number, base);
+    if (!value || *value == 0 || *value > kLargestCodePoint) {
         return std::nullopt;
     }
-    return static_cast<char32_t>(value);
+    return static_cast<char32_t>(*value);
 }
 
 std::optional<char32_t> ReferencedCharacter(std::string_view name)

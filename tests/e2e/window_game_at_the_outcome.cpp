@@ -3,7 +3,7 @@
 // started in, on the offscreen platform: its first game is put at the season's last day and given
 // the crime that wins it with 5 points, and once the outcome's message box waits, the program says
 // so on stdout. The draws are scripted; one more than the script holds aborts the program.
-#include "game/data_files.h"
+#include "session/data_files.h"
 #include "storage/directory_store.h"
 #include "tests/support/career_position.h"
 #include "tests/support/scripted_random.h"

@@ -3,7 +3,7 @@
 // data file, with writes and reads in any order. A write that succeeds is what every spelling
 // reads next; a failed one changes nothing that reads; no temporary file is ever left; and
 // nothing outside the game folder changes except the player's own file that a link leads to.
-#include "game/data_files.h"
+#include "session/data_files.h"
 #include "storage/directory_store.h"
 
 #include <array>

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "game/catalogue.h"
-#include "game/data_files.h"
+#include "session/data_files.h"
 #include "storage/directory_store.h"
 #include "tests/support/memory_store.h"
 #include "tests/support/temporary_folder.h"

@@ -2,7 +2,7 @@
 #include "encodings/cp1257.h"
 #include "encodings/utf8.h"
 #include "game/catalogue.h"
-#include "game/data_files.h"
+#include "session/data_files.h"
 #include "storage/directory_store.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What the folder keeps of the player's files: permission bits, a file the player froze, a file
 // another game changed, a file that cannot be read, and a folder that cannot be listed.
-#include "game/data_files.h"
+#include "session/data_files.h"
 #include "storage/directory_store.h"
 #include "tests/support/temporary_folder.h"
 #include "unprivileged.h"

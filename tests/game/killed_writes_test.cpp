@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "game/data_files.h"
+#include "session/data_files.h"
 #include "game/leader_record.h"
 #include "game/profile_file.h"
 #include "history/history_file.h"

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Another user's files and links in a folder both can write: the game never reads them as the
 // player's record, never replaces the player's files through them, and never removes them.
-#include "game/data_files.h"
+#include "session/data_files.h"
 #include "storage/directory_store.h"
 #include "tests/support/temporary_folder.h"
 

@@ -5,7 +5,7 @@
 #include "encodings/utf8.h"
 #include "game/career_rules.h"
 #include "game/catalogue.h"
-#include "game/data_files.h"
+#include "session/data_files.h"
 #include "game/leader_record.h"
 #include "game/profile_file.h"
 #include "history/history_file.h"

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "game/data_files.h"
+#include "session/data_files.h"
 #include "history/history_file.h"
 #include "history/season_line.h"
 #include "season_sample.h"

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "game/career.h"
 #include "game/career_rules.h"
-#include "game/data_files.h"
+#include "session/data_files.h"
 #include "game/leader_record.h"
 #include "game/profile_file.h"
 #include "game/seeded_random.h"

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "encodings/cp1257.h"
 #include "tests/support/career_position.h"
-#include "ui/access/access_key_rule.h"
 #include "ui/windows/arrest_dialog.h"
 #include "ui/windows/main_window.h"
 #include "ui/windows/profile_dialog.h"
@@ -518,7 +517,7 @@ private slots:
     {
         QVERIFY(StartAndActivate(40, 57));
         // The player's own presses, not a second one meant for a window that was there before.
-        QTest::qWait(static_cast<int>(kSettleTime.count()) + 50);
+        run->SettleKeys();
         QTest::keyClick(Main(), Qt::Key_Escape);
         QTest::keyClick(Find(Main(), "optNoz0"), Qt::Key_Return);
         QCoreApplication::processEvents();

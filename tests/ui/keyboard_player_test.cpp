@@ -8,7 +8,7 @@
 #include "ui/windows/profile_dialog.h"
 #include "window_test.h"
 
-#include <QElapsedTimer>
+#include <QAbstractButton>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalSpy>
@@ -21,11 +21,6 @@
 namespace tumsvaldis::ui::testing {
 
 namespace {
-
-// Long enough after the main window came back for a press to be the player's own.
-constexpr int kSettledMilliseconds = static_cast<int>(kSettleTime.count()) + 50;
-// An access key clicks its button as a mouse would, pressed for a moment.
-constexpr int kClickMilliseconds = 200;
 
 void PressAltJ(QWidget* target, bool autoRepeat = false)
 {
@@ -53,6 +48,15 @@ void Press(QWidget* target, const KeyPress& press)
 
 // The two presses of a player's quick double press.
 constexpr std::chrono::milliseconds kDoublePressGap {120};
+
+// An access key clicks its button as a mouse would, held down for a moment from the press: a press
+// the window took shows at once as a button held down.
+bool NoButtonIsDown(QWidget* window)
+{
+    const QList<QAbstractButton*> buttons = window->findChildren<QAbstractButton*>();
+    return std::none_of(
+        buttons.begin(), buttons.end(), [](QAbstractButton* button) { return button->isDown(); });
+}
 
 // Whether the style draws the focus of this control now.
 bool FocusIsDrawn(QWidget* control)
@@ -98,7 +102,7 @@ private slots:
         const int draws = run->random.draws;
 
         QTest::keyClick(Option(from), static_cast<Qt::Key>(key));
-        QTest::qWait(20);
+        QCoreApplication::processEvents();
 
         QCOMPARE(QApplication::focusWidget(), Option(to));
         QVERIFY(Option(0)->isChecked());
@@ -114,7 +118,7 @@ private slots:
         QTest::keyClick(Option(0), Qt::Key_Down);
         QTest::keyClick(Option(1), Qt::Key_Down);
         run->random.Queue({25});
-        QTest::qWait(kSettledMilliseconds);
+        run->SettleKeys();
 
         QTest::keyClick(Option(2), Qt::Key_Space);
 
@@ -128,10 +132,11 @@ private slots:
     void aHeldAccessKeyFiresOnceAndNeverRepeats()
     {
         QVERIFY(StartAndActivate());
-        QTest::qWait(kSettledMilliseconds);
+        run->SettleKeys();
 
         PressAltJ(Main()->focusWidget(), true);
-        QTest::qWait(kClickMilliseconds);
+        QCoreApplication::processEvents();
+        QVERIFY(NoButtonIsDown(Main()));
         QVERIFY(run->shell.frmUser() == nullptr);
 
         PressAltJ(Main()->focusWidget());
@@ -161,7 +166,7 @@ private slots:
         QVERIFY(dialog != nullptr);
         QVERIFY(QTest::qWaitForWindowActive(dialog));
         // The player has heard the question: the dialog takes the answer.
-        QTest::qWait(kSettledMilliseconds);
+        run->SettleKeys();
 
         Press(dialog->focusWidget(), press);
         QTRY_VERIFY(Main()->isActiveWindow());
@@ -169,14 +174,15 @@ private slots:
         QVERIFY(answeredOnDay > 1);
         QCOMPARE(QApplication::focusWidget(), commit);
         Press(commit, press);
-        QTest::qWait(kClickMilliseconds);
+        QCoreApplication::processEvents();
 
+        QVERIFY(NoButtonIsDown(Main()));
         QCOMPARE(State().Diena.Get(), answeredOnDay);
         QVERIFY(run->shell.frmUser() == nullptr);
         QVERIFY(run->shell.frmMents() == nullptr);
         QVERIFY(Main()->isVisible());
 
-        QTest::qWait(kSettledMilliseconds);
+        run->SettleKeys();
         PressAltJ(Main()->focusWidget());
         QTRY_VERIFY(run->shell.frmUser() != nullptr);
     }
@@ -199,19 +205,17 @@ private slots:
         run->random.Queue({20, 55});
         auto* commit = Find<QPushButton>(Main(), "cmdGo");
         commit->setFocus();
-        QTest::qWait(kSettledMilliseconds);
-        QElapsedTimer sinceFirstPress;
-        sinceFirstPress.start();
+        run->SettleKeys();
 
         Press(commit, press);
         QTRY_VERIFY(run->shell.frmMents() != nullptr);
         ArrestDialog* dialog = run->shell.frmMents();
         QVERIFY(QTest::qWaitForWindowActive(dialog));
-        QTest::qWait(
-            static_cast<int>(std::max<qint64>(0, kDoublePressGap.count() - sinceFirstPress.elapsed())));
+        run->keyTime += kDoublePressGap;
         Press(dialog->focusWidget(), press);
-        QTest::qWait(kClickMilliseconds);
+        QCoreApplication::processEvents();
 
+        QVERIFY(NoButtonIsDown(dialog));
         QVERIFY(run->shell.frmMents() == dialog);
         QCOMPARE(State().Navars.Get(), 1000);
         QCOMPARE(State().Diena.Get(), 1);
@@ -257,7 +261,8 @@ private slots:
         if (answered) {
             QTRY_COMPARE(refused.count(), 1);
         } else {
-            QTest::qWait(kClickMilliseconds);
+            QCoreApplication::processEvents();
+            QVERIFY(NoButtonIsDown(&dialog));
             QCOMPARE(refused.count(), 0);
         }
     }

@@ -3,7 +3,6 @@
 // question costs, why a button is grey, how the game works, and each thing a screen reader speaks
 // said once. What is spoken is taken from Qt's accessibility interfaces, as a screen reader takes it.
 #include "tests/support/career_position.h"
-#include "ui/access/access_key_rule.h"
 #include "ui/access/spoken_notice.h"
 #include "ui/windows/arrest_dialog.h"
 #include "ui/windows/main_window.h"
@@ -16,9 +15,6 @@
 namespace tumsvaldis::ui::testing {
 
 namespace {
-
-// Long enough after the arrest dialog opened for a key to be the player's answer.
-constexpr int kSettledMilliseconds = static_cast<int>(kSettleTime.count()) + 50;
 
 const QString kQuestion
     = QStringLiteral("Vecais, tevi pieķēra! Lai atmāzētos tev ir jāmaksā 100 naudiņas. Vai maksāsi?");
@@ -135,7 +131,7 @@ class PlayerHintsTest : public WindowTest {
     {
         ArrestDialog* dialog = Arrest(navars, ears);
         if (dialog != nullptr) {
-            QTest::qWait(kSettledMilliseconds);
+            run->SettleKeys();
             ears.heard.clear();
         }
         return dialog;

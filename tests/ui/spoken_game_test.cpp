@@ -4,7 +4,6 @@
 // by name with its read-out, the offer told once after an arrest, and the descriptions of the
 // buttons without words.
 #include "tests/support/career_position.h"
-#include "ui/access/access_key_rule.h"
 #include "ui/windows/about_box.h"
 #include "ui/windows/arrest_dialog.h"
 #include "ui/windows/main_window.h"
@@ -36,9 +35,6 @@ void Hear(QAccessibleEvent* event)
         heard << object->text(QAccessible::Name);
     }
 }
-
-// Long enough after the arrest dialog opened for a key to be the player's answer.
-constexpr int kSettledMilliseconds = static_cast<int>(kSettleTime.count()) + 50;
 
 QString OfferWords(QWidget* main)
 {
@@ -243,7 +239,7 @@ private slots:
         QVERIFY(StartAndActivate());
         ArrestDialog* dialog = Arrest(99);
         QVERIFY(dialog != nullptr);
-        QTest::qWait(kSettledMilliseconds);
+        run->SettleKeys();
         heard.clear();
 
         QTest::keyClick(dialog->focusWidget(), Qt::Key_F2);

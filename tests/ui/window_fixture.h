@@ -3,6 +3,7 @@
 
 #include "tests/support/memory_store.h"
 #include "tests/support/scripted_random.h"
+#include "ui/access/access_key_rule.h"
 #include "ui/windows/window_shell.h"
 
 #include <QAbstractButton>
@@ -15,6 +16,7 @@
 #include <QTimer>
 #include <QToolTip>
 
+#include <chrono>
 #include <fstream>
 #include <functional>
 #include <iterator>
@@ -44,19 +46,25 @@ struct FakeHelp {
     }
 };
 
-// The windows of one program run, over files in memory, queued draws and a fake help viewer.
+// The windows of one program run, over files in memory, queued draws, a fake help viewer and a
+// clock for the windows' key guards that stands still until the test moves it.
 struct ProgramRun {
     explicit ProgramRun(MainViewHiding hiding = MainViewHidingOfThisPlatform())
         : shell(
-            random, files, [this] { ++ends; }, [this] { return help.Open(); }, hiding)
+            random, files, [this] { ++ends; }, [this] { return help.Open(); }, hiding,
+            [this] { return keyTime; })
     {
         files.files["crime.dat"] = SampleCatalogue();
     }
+
+    // The moment a window came to the front lies far enough behind for a press to be deliberate.
+    void SettleKeys() { keyTime += kSettleTime; }
 
     tumsvaldis::testing::MemoryStore files;
     tumsvaldis::testing::ScriptedRandom random {FailTheTestFunction};
     FakeHelp help;
     int ends = 0;
+    std::chrono::milliseconds keyTime {0};
     WindowShell shell;
 };
 

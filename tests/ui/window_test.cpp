@@ -11,7 +11,16 @@ namespace tumsvaldis::ui::testing {
 
 MainWindow* WindowTest::Main() const { return run->shell.frmMain(); }
 
-CareerState& WindowTest::State() const { return CareerPosition::Of(*run->shell.Game()); }
+CareerState& WindowTest::State() const
+{
+    if (Career* game = run->shell.Game()) {
+        return CareerPosition::Of(*game);
+    }
+    // The test function fails here, and the rest of the file still runs.
+    QTest::qFail("no game is loaded", __FILE__, __LINE__);
+    noGame_ = std::make_unique<CareerState>();
+    return *noGame_;
+}
 
 void WindowTest::NewRun(MainViewHiding hiding) { run = std::make_unique<ProgramRun>(hiding); }
 

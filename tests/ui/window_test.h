@@ -32,6 +32,10 @@ protected:
 private slots:
     void init();
     void cleanup();
+
+private:
+    // What State() gives a test that looks at the board with no game loaded.
+    mutable std::unique_ptr<CareerState> noGame_;
 };
 
 // Clicks the named control of the window with the mouse.

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/history/leader_season.h"
 
-#include <charconv>
+#include "common/whole_number.h"
+
 #include <string>
 
 namespace tumsvaldis::ui {
@@ -24,17 +25,7 @@ std::optional<std::size_t> LeaderSeason(const std::vector<SeasonRecord>& saved, 
 std::optional<int> LeaderPoints(const LeaderRecord& leader)
 {
     const std::optional<std::string> held = HeldPoints(leader);
-    if (!held) {
-        return std::nullopt;
-    }
-    const std::string& text = *held;
-    const char* const end = text.data() + text.size();
-    int points = 0;
-    const auto [stop, error] = std::from_chars(text.data(), end, points);
-    if (text.empty() || error != std::errc() || stop != end) {
-        return std::nullopt;
-    }
-    return points;
+    return held ? WholeNumber<int>(*held) : std::nullopt;
 }
 
 } // namespace tumsvaldis::ui

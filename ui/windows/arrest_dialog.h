@@ -40,6 +40,9 @@ protected:
     bool focusNextPrevChild(bool next) override;
 
 private:
+    void TellWhatTheAnswersCost(
+        const CareerState& state, const QString& question, QPushButton& cmdYes, QPushButton& cmdNo);
+
     // The question and both answers with what each costs.
     QString readOut_;
 };

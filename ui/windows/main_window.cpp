@@ -185,7 +185,7 @@ template <typename Looks> void AddLabels(PicturePanel* panel, const Looks& looks
 
 } // namespace
 
-MainWindow::MainWindow(const CareerState& state, std::function<bool()> openHelp)
+MainWindow::MainWindow(const CareerState& state, std::function<bool()> openHelp, GuardClock keyClock)
     : state_(state)
     , openHelp_(std::move(openHelp))
 {
@@ -204,7 +204,7 @@ MainWindow::MainWindow(const CareerState& state, std::function<bool()> openHelp)
     BuildTabOrder();
     state_.Crimes.Watch([this](const std::vector<std::string>& crimes) { ShowCrimes(crimes); });
     state_.Selected.Watch([this](int index) { ShowSelection(index); });
-    BuildKeyboardAndSpeech();
+    BuildKeyboardAndSpeech(std::move(keyClock));
 }
 
 void MainWindow::closeEvent(QCloseEvent* event)
@@ -306,9 +306,9 @@ void MainWindow::BuildTabOrder()
     }
 }
 
-void MainWindow::BuildKeyboardAndSpeech()
+void MainWindow::BuildKeyboardAndSpeech(GuardClock keyClock)
 {
-    new KeyGuard(*this, GuardedKeys::PressingKeys);
+    new KeyGuard(*this, GuardedKeys::PressingKeys, std::move(keyClock));
     new CrimeListKeys(options_, state_, this);
     new BoardAnnouncer(state_, this);
     cmdHelp_->setAccessibleDescription(TrQ("Palīgs (F1)"));

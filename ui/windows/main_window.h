@@ -3,6 +3,7 @@
 
 #include "game/career_rules.h"
 #include "game/career_state.h"
+#include "ui/access/key_guard.h"
 
 #include <QWidget>
 
@@ -25,8 +26,9 @@ class MainWindow final : public QWidget {
     Q_OBJECT
 
 public:
-    // openHelp opens the help file in a viewer; false when no viewer started.
-    MainWindow(const CareerState& state, std::function<bool()> openHelp);
+    // openHelp opens the help file in a viewer; false when no viewer started. keyClock: what the
+    // moment of a key is measured by.
+    MainWindow(const CareerState& state, std::function<bool()> openHelp, GuardClock keyClock);
 
 signals:
     // A crime option 0..6 was selected.
@@ -53,7 +55,7 @@ private:
     void BuildButtons();
     void BuildTabOrder();
     // What a keyboard and a screen-reader player need beyond the buttons' access keys.
-    void BuildKeyboardAndSpeech();
+    void BuildKeyboardAndSpeech(GuardClock keyClock);
     void ExplainTheGame();
     void OpenHistoryFromLeaderBox();
     void ShowCrimes(const std::vector<std::string>& crimes);

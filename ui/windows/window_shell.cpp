@@ -44,11 +44,12 @@ MainViewHiding MainViewHidingOfThisPlatform()
 }
 
 WindowShell::WindowShell(RandomSource& random, FileStore& files, std::function<void()> endProgram,
-    std::function<bool()> openHelp, MainViewHiding hiding)
+    std::function<bool()> openHelp, MainViewHiding hiding, GuardClock keyClock)
     : files_(files)
     , endProgram_(std::move(endProgram))
     , openHelp_(std::move(openHelp))
     , hiding_(hiding)
+    , keyClock_(std::move(keyClock))
     , session_(random, files, *this)
 {
     InstallWindowRoles();
@@ -139,7 +140,7 @@ void WindowShell::FollowLeader(const Career& game)
 
 void WindowShell::LoadMainView(const Career& game)
 {
-    frmMain_ = new MainWindow(game.State(), openHelp_);
+    frmMain_ = new MainWindow(game.State(), openHelp_, keyClock_);
     connect(frmMain_, &MainWindow::crimeSelected, this, [this](int index) { session_.SelectCrime(index); });
     connect(frmMain_, &MainWindow::commitRequested, this, [this] { session_.CommitCrime(); });
     connect(frmMain_, &MainWindow::killerRequested, this, [this] { session_.RemoveLeader(); });
@@ -179,7 +180,7 @@ void WindowShell::HideMainView()
 
 void WindowShell::OpenArrestQuestion(const Career& game)
 {
-    frmMents_ = new ArrestDialog(game, frmMain_);
+    frmMents_ = new ArrestDialog(game, frmMain_, keyClock_);
     connect(frmMents_, &ArrestDialog::payRequested, this, [this] { session_.PayBribe(); });
     connect(frmMents_, &ArrestDialog::refuseRequested, this, [this] { session_.RefuseBribe(); });
     ShowAndActivate(*frmMents_);

@@ -7,6 +7,7 @@
 #include "session/front_end.h"
 #include "session/session.h"
 #include "storage/file_store.h"
+#include "ui/access/key_guard.h"
 #include "ui/windows/contents_cover.h"
 
 #include <QObject>
@@ -42,9 +43,11 @@ MainViewHiding MainViewHidingOfThisPlatform();
 class WindowShell final : public QObject, public FrontEnd {
 public:
     // endProgram ends the event loop: after the last window, or at once for "I&ziet" and "&X".
-    // openHelp opens the help file in a viewer; false when no viewer started.
+    // openHelp opens the help file in a viewer; false when no viewer started. keyClock: what the
+    // windows' key guards measure the moment of a key by.
     WindowShell(RandomSource& random, FileStore& files, std::function<void()> endProgram,
-        std::function<bool()> openHelp, MainViewHiding hiding = MainViewHidingOfThisPlatform());
+        std::function<bool()> openHelp, MainViewHiding hiding = MainViewHidingOfThisPlatform(),
+        GuardClock keyClock = SteadyTime);
     WindowShell(const WindowShell&) = delete;
     WindowShell& operator=(const WindowShell&) = delete;
     // Closes what is still open without any unload handling.
@@ -101,6 +104,7 @@ private:
     std::function<void()> endProgram_;
     std::function<bool()> openHelp_;
     MainViewHiding hiding_;
+    GuardClock keyClock_;
     ContentsCover mainCover_;
     // The main window's Timer1 and the profile dialog's Timer1, in the order of kSessionTimers.
     std::array<QTimer, kSessionTimers.size()> timers_;
