@@ -2,11 +2,11 @@
 #include "viewer/page_links.h"
 
 #include "common/plain_text.h"
+#include "common/whole_number.h"
 
 #include <algorithm>
 #include <array>
 #include <cctype>
-#include <charconv>
 #include <vector>
 
 namespace tumsvaldis::viewer {
@@ -49,14 +49,12 @@ std::string PercentDecoded(std::string_view text)
 {
     std::string decoded;
     for (std::size_t at = 0; at < text.size(); ++at) {
-        unsigned char byte = 0;
-        if (text[at] == '%' && at + 2 < text.size()) {
-            const auto [end, error] = std::from_chars(text.data() + at + 1, text.data() + at + 3, byte, 16);
-            if (error == std::errc() && end == text.data() + at + 3) {
-                decoded += static_cast<char>(byte);
-                at += 2;
-                continue;
-            }
+        const std::string_view digits = text[at] == '%' ? text.substr(at + 1, 2) : std::string_view();
+        const auto byte = digits.size() == 2 ? WholeNumber<unsigned char>(digits, 16) : std::nullopt;
+        if (byte) {
+            decoded += static_cast<char>(*byte);
+            at += 2;
+            continue;
         }
         decoded += text[at];
     }
