@@ -55,7 +55,6 @@ HelpWindow::HelpWindow(const HelpBook& book, QWidget* parent)
     contents_->setFont(ui::GameFont(ui::TextSize::Medium));
     contents_->setHeaderHidden(true);
     AddTopics(book.Contents(), contents_->invisibleRootItem());
-    contents_->expandAll();
 
     page_->setObjectName(QStringLiteral("page"));
     page_->setFont(ui::RegularGameFont(ui::TextSize::Medium));
@@ -97,6 +96,8 @@ void HelpWindow::AddTopics(const std::vector<Topic>& topics, QTreeWidgetItem* pa
         auto* item = new QTreeWidgetItem(parent, {QString::fromStdString(topic.name)});
         item->setData(0, kLinkRole, QString::fromStdString(topic.page));
         AddTopics(topic.topics, item);
+        // Only a topic with topics under it is expanded: a screen reader says "expanded" of any other.
+        item->setExpanded(item->childCount() > 0);
     }
 }
 
@@ -148,17 +149,31 @@ void HelpWindow::OpenTopic(const QTreeWidgetItem* item)
 void HelpWindow::ShowPageChange()
 {
     const QString pageTitle = page_->documentTitle();
-    const QString title = pageTitle.isEmpty() ? QString::fromStdString(book_.Title()) : pageTitle;
-    setWindowTitle(title);
-    page_->setAccessibleName(QString::fromStdString(Format(Tr("Lapa: {0}"), title.toStdString())));
+    const std::string title = pageTitle.isEmpty() ? book_.Title() : pageTitle.toStdString();
+    setWindowTitle(QString::fromStdString(Format(Tr("Palīgs: {0} — Tumsvaldis"), title)));
+    page_->setAccessibleName(QString::fromStdString(Format(Tr("Lapa: {0}"), title)));
     const std::string page = page_->Page();
     for (QTreeWidgetItemIterator item(contents_); *item != nullptr; ++item) {
         if (PathOf(LinkOf(*item)) == page) {
-            const QSignalBlocker quiet(contents_);
-            contents_->setCurrentItem(*item);
+            MarkTopic(*item);
             return;
         }
     }
+}
+
+// The tree tells a screen reader of its new current topic as if it had the focus, which would take the
+// reader away from the page; so unless the tree has the focus, it is not told of the change.
+void HelpWindow::MarkTopic(QTreeWidgetItem* item)
+{
+    const QSignalBlocker quiet(contents_);
+    if (contents_->hasFocus()) {
+        contents_->setCurrentItem(item);
+        return;
+    }
+    const QSignalBlocker unheard(contents_->selectionModel());
+    contents_->setCurrentItem(item);
+    contents_->scrollToItem(item);
+    contents_->viewport()->update();
 }
 
 void HelpWindow::SwitchPane()

@@ -13,7 +13,8 @@ namespace tumsvaldis::viewer {
 class PageView;
 
 // The help viewer's window, in the game's look: the help file's contents as a tree beside the page,
-// which opens on the file's first page; the window and the page are named by the page's title. Tab and F6
+// which opens on the file's first page; the window ("Palīgs: Sezona — Tumsvaldis") and the page are named
+// by the page's title. Tab and F6
 // move between the two; a topic chosen in the tree is shown, and Enter on it opens it and moves to its page;
 // Alt+Left and Backspace go back, Alt+Right forward; Ctrl+Q and Escape close the window.
 class HelpWindow final : public QMainWindow {
@@ -30,6 +31,7 @@ private:
     void ShowTopic(const QTreeWidgetItem* item);
     void OpenTopic(const QTreeWidgetItem* item);
     void ShowPageChange();
+    void MarkTopic(QTreeWidgetItem* item);
     void SwitchPane();
 
     const HelpBook& book_;

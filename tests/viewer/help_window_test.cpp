@@ -37,6 +37,11 @@ QString AccessibleName(QWidget* widget)
     return QAccessible::queryAccessibleInterface(widget)->text(QAccessible::Name);
 }
 
+QString HelpTitle(const char* topic)
+{
+    return QStringLiteral("Palīgs: %1 — Tumsvaldis").arg(QString::fromUtf8(topic));
+}
+
 // Records the addresses the desktop is asked to open.
 class DesktopRecorder : public QObject {
     Q_OBJECT
@@ -122,13 +127,34 @@ private slots:
         QVERIFY(Contents()->topLevelItem(0)->isExpanded());
     }
 
+    // A screen reader says "expanded" of a topic only when it has topics under it.
+    void onlyATopicWithTopicsIsExpandable()
+    {
+        QVERIFY(Open(TUMSVALDIS_HELP_FILE));
+        QAccessibleInterface* tree = QAccessible::queryAccessibleInterface(Contents());
+        QStringList expandable;
+        QStringList expanded;
+        for (int i = 0; i < tree->childCount(); ++i) {
+            QAccessibleInterface* topic = tree->child(i);
+            if (topic->state().expandable) {
+                expandable << topic->text(QAccessible::Name);
+            }
+            if (topic->state().expanded) {
+                expanded << topic->text(QAccessible::Name);
+            }
+        }
+
+        QCOMPARE(expandable, QStringList {QStringLiteral("Tumsvaldis")});
+        QCOMPARE(expanded, QStringList {QStringLiteral("Tumsvaldis")});
+    }
+
     void theFirstPageIsShownWithItsStyleAndTitle()
     {
         QVERIFY(Open(TUMSVALDIS_HELP_FILE));
 
         QCOMPARE(Page()->Page(), std::string("/index.html"));
         QVERIFY(Page()->toPlainText().contains(kFirstPageText));
-        QCOMPARE(window_->windowTitle(), QStringLiteral("Tumsvaldis"));
+        QCOMPARE(window_->windowTitle(), HelpTitle("Tumsvaldis"));
         QCOMPARE(Contents()->currentItem(), Topic(QStringLiteral("Tumsvaldis")));
         const QTextBlock heading = Page()->document()->begin();
         QCOMPARE(heading.text(), QStringLiteral("Tumsvaldis"));
@@ -143,7 +169,7 @@ private slots:
 
         QCOMPARE(Page()->Page(), std::string("/pakapes.html"));
         QVERIFY(Page()->toPlainText().contains(QStringLiteral("Tava pakāpe ir atkarīga tikai no reitinga.")));
-        QCOMPARE(window_->windowTitle(), QStringLiteral("Pakāpes"));
+        QCOMPARE(window_->windowTitle(), HelpTitle("Pakāpes"));
     }
 
     void aLinkInsideTheFileLeadsToItsPageAndTheContentsFollow()
@@ -154,7 +180,7 @@ private slots:
 
         QCOMPARE(Page()->Page(), std::string("/sezona.html"));
         QVERIFY(Page()->toPlainText().contains(QStringLiteral("Viena spēle ir viena sezona")));
-        QCOMPARE(window_->windowTitle(), QStringLiteral("Sezona"));
+        QCOMPARE(window_->windowTitle(), HelpTitle("Sezona"));
         QCOMPARE(Contents()->currentItem(), Topic(QStringLiteral("Sezona")));
         QCOMPARE(QApplication::focusWidget(), Page());
     }
@@ -275,7 +301,7 @@ private slots:
         QVERIFY(Open(TUMSVALDIS_BOOK_WITHOUT_CONTENTS));
 
         QCOMPARE(TopicNames(), QStringList({"Nodaļa", "Sākums & gals"}));
-        QCOMPARE(window_->windowTitle(), QStringLiteral("Sākums & gals"));
+        QCOMPARE(window_->windowTitle(), HelpTitle("Sākums & gals"));
         QVERIFY(Page()->toPlainText().contains(QStringLiteral("Pirmā lapa bez satura faila.")));
     }
 
@@ -373,6 +399,64 @@ private slots:
 
         QCOMPARE(Page()->Page(), std::string("/lideris.html"));
         QCOMPARE(QApplication::focusWidget(), Page());
+    }
+
+    // Whichever way a page is reached from the page, the focus stays there with the caret at its top,
+    // where a screen reader reads on from.
+    void aPageReachedFromThePageHasTheCaretAtItsTop_data()
+    {
+        QTest::addColumn<QStringList>("moves");
+        QTest::addColumn<QString>("page");
+        QTest::newRow("a link") << QStringList {"link"} << "/sezona.html";
+        QTest::newRow("back") << QStringList {"link", "back"} << "/index.html";
+        QTest::newRow("forward") << QStringList {"link", "back", "forward"} << "/sezona.html";
+    }
+    void aPageReachedFromThePageHasTheCaretAtItsTop()
+    {
+        QFETCH(QStringList, moves);
+        QFETCH(QString, page);
+        QVERIFY(Open(TUMSVALDIS_HELP_FILE));
+
+        for (const QString& move : moves) {
+            if (move == QStringLiteral("link")) {
+                FollowLink(1);
+            } else {
+                Press(move == QStringLiteral("back") ? Qt::Key_Left : Qt::Key_Right, Qt::AltModifier);
+            }
+        }
+
+        QCOMPARE(QString::fromStdString(Page()->Page()), page);
+        QCOMPARE(QApplication::focusWidget(), Page());
+        QVERIFY(!Page()->textCursor().hasSelection());
+        QCOMPARE(QAccessible::queryAccessibleInterface(Page())->textInterface()->cursorPosition(), 0);
+    }
+
+    void aLinkToAnAnchorPutsTheCaretThere()
+    {
+        QVERIFY(Open(TUMSVALDIS_BOOK_WITHOUT_CONTENTS));
+        FollowLink(1);
+
+        FollowLink(1);
+
+        QCOMPARE(Page()->source().fragment(), QStringLiteral("beigas"));
+        const QTextBlock caretBlock = Page()->textCursor().block();
+        QVERIFY(Page()->textCursor().position() > 0);
+        QVERIFY(caretBlock.text().startsWith(QStringLiteral("Beigas")));
+    }
+
+    // The focus reaching a link is told with the link's text.
+    void aLinkInFocusIsSpokenWithItsText()
+    {
+        QVERIFY(Open(TUMSVALDIS_HELP_FILE));
+
+        Press(Qt::Key_Tab);
+
+        auto* notice = window_->findChild<QWidget*>(QStringLiteral("spokenNotice"));
+        QVERIFY(notice != nullptr);
+        QVERIFY(notice->isVisible());
+        QCOMPARE(
+            AccessibleName(notice), QStringLiteral("Saite: %1").arg(Page()->textCursor().selectedText()));
+        QVERIFY(!Page()->textCursor().selectedText().isEmpty());
     }
 
     void keysGoBackAndForward_data()
