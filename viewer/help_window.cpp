@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "viewer/help_window.h"
 
+#include "desktop_measure.h"
 #include "texts/catalogue.h"
 #include "texts/format.h"
 #include "ui/look/look.h"
@@ -25,8 +26,9 @@ using ui::TrQ;
 
 namespace {
 
-constexpr QSize kWindowSize {800, 600};
-constexpr int kContentsWidth = 240;
+// In ems of the desktop's font: 800 by 600 pixels and the contents 240 wide at 13 pixels.
+constexpr QSizeF kWindowEms {61.5, 46};
+constexpr double kContentsEms = 18.5;
 // Where a topic's item keeps the link to its page.
 constexpr int kLinkRole = Qt::UserRole;
 
@@ -52,21 +54,22 @@ HelpWindow::HelpWindow(const HelpBook& book, QWidget* parent)
 
     contents_->setObjectName(QStringLiteral("contents"));
     contents_->setAccessibleName(TrQ("Saturs"));
-    contents_->setFont(ui::GameFont(ui::TextSize::Medium));
+    contents_->setFont(InPoints(ui::GameFont(ui::TextSize::Medium)));
     contents_->setHeaderHidden(true);
     AddTopics(book.Contents(), contents_->invisibleRootItem());
 
     page_->setObjectName(QStringLiteral("page"));
-    page_->setFont(ui::RegularGameFont(ui::TextSize::Medium));
 
     auto* panes = new QSplitter(this);
     panes->addWidget(contents_);
     panes->addWidget(page_);
     panes->setStretchFactor(1, 1);
-    panes->setSizes({kContentsWidth, kWindowSize.width() - kContentsWidth});
+    const QSize size = InDesktopEms(kWindowEms, *this);
+    const int contentsWidth = InDesktopEms({kContentsEms, 1}, *this).width();
+    panes->setSizes({contentsWidth, size.width() - contentsWidth});
     setCentralWidget(panes);
     setTabOrder(contents_, page_);
-    resize(kWindowSize);
+    resize(size);
 
     AddToolBar();
     AddShortcuts();

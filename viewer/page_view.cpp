@@ -1,9 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "viewer/page_view.h"
 
+#include "desktop_measure.h"
+#include "page_zoom.h"
 #include "texts/catalogue.h"
 #include "texts/format.h"
 #include "ui/access/spoken_notice.h"
+#include "ui/look/look.h"
 #include "viewer/page_fit.h"
 
 #include <QImage>
@@ -80,6 +83,8 @@ PageView::PageView(const HelpBook& book, QWidget* parent)
     : QTextBrowser(parent)
     , book_(book)
 {
+    setFont(InPoints(ui::RegularGameFont(ui::TextSize::Medium)));
+    new PageZoom(*this);
     setOpenLinks(false);
     setTextInteractionFlags(textInteractionFlags() | Qt::TextSelectableByKeyboard);
     connect(this, &QTextBrowser::anchorClicked, this, &PageView::Follow);

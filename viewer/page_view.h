@@ -16,7 +16,7 @@ namespace tumsvaldis::viewer {
 // that leaves it is not. The arrow keys move a caret through the text, and Tab goes from link to
 // link and on out of the page, and a screen reader is told each link's text as the focus reaches it.
 // A page reached by a link, by Back or by Forward shows its top, or the anchor the link names, with
-// the caret there.
+// the caret there. The text can be made larger and smaller (PageZoom).
 class PageView final : public QTextBrowser {
     Q_OBJECT
 
@@ -31,8 +31,6 @@ public:
     const std::string& Page() const { return page_; }
 
     QVariant loadResource(int type, const QUrl& name) override;
-
-public slots:
     void backward() override;
     void forward() override;
 

@@ -8,13 +8,16 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QDesktopServices>
+#include <QFontInfo>
 #include <QImage>
+#include <QScreen>
 #include <QSignalBlocker>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBlock>
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
+#include <QWheelEvent>
 
 #include <memory>
 #include <sys/stat.h>
@@ -71,6 +74,7 @@ class HelpWindowTest : public QObject {
 
     std::unique_ptr<HelpBook> book_;
     std::unique_ptr<HelpWindow> window_;
+    QFont desktopFont_;
 
     // Opens the window on the help file, shown and active, with the focus on its page.
     [[nodiscard]] bool Open(const char* file)
@@ -100,6 +104,17 @@ class HelpWindowTest : public QObject {
         return names;
     }
 
+    // The size of the page's text, in points.
+    double PageTextSize() const { return QFontInfo(Page()->document()->defaultFont()).pointSizeF(); }
+
+    void TurnWheel(int angle, Qt::KeyboardModifiers modifiers) const
+    {
+        const QPointF centre = Page()->viewport()->rect().center();
+        QWheelEvent wheel(centre, Page()->viewport()->mapToGlobal(centre), {}, {0, angle}, Qt::NoButton,
+            modifiers, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(Page()->viewport(), &wheel);
+    }
+
     // Moves the focus along the page's links with Tab and follows the one it stops on.
     static void FollowLink(int number)
     {
@@ -110,10 +125,13 @@ class HelpWindowTest : public QObject {
     }
 
 private slots:
+    void initTestCase() { desktopFont_ = QApplication::font(); }
+
     void cleanup()
     {
         window_.reset();
         book_.reset();
+        QApplication::setFont(desktopFont_);
     }
 
     void theContentsListTheHelpsTopicsUnderTheGamesOwn()
@@ -486,6 +504,98 @@ private slots:
 
         Press(Qt::Key_Right, Qt::AltModifier);
         QCOMPARE(Page()->Page(), std::string("/sezona.html"));
+    }
+
+    // Ctrl++ and Ctrl+= make the text larger, Ctrl+- smaller, each up to a bound, and Ctrl+0 brings
+    // back the size at the start; from the contents as from the page.
+    void keysZoomTheTextWithinBounds_data()
+    {
+        QTest::addColumn<bool>("fromContents");
+        QTest::newRow("on the page") << false;
+        QTest::newRow("in the contents") << true;
+    }
+    void keysZoomTheTextWithinBounds()
+    {
+        QFETCH(bool, fromContents);
+        QVERIFY(Open(TUMSVALDIS_HELP_FILE));
+        if (fromContents) {
+            Contents()->setFocus();
+        }
+        const double start = PageTextSize();
+        const qreal startHeight = Page()->document()->size().height();
+
+        Press(Qt::Key_Plus, Qt::ControlModifier);
+        const double larger = PageTextSize();
+        Press(Qt::Key_Equal, Qt::ControlModifier);
+        QVERIFY(larger > start);
+        QVERIFY(PageTextSize() > larger);
+        QVERIFY(Page()->document()->size().height() > startHeight);
+        for (int i = 0; i < 40; ++i) {
+            Press(Qt::Key_Plus, Qt::ControlModifier);
+        }
+        QCOMPARE(PageTextSize(), start * 3);
+
+        Press(Qt::Key_0, Qt::ControlModifier);
+        QCOMPARE(PageTextSize(), start);
+
+        Press(Qt::Key_Minus, Qt::ControlModifier);
+        QVERIFY(PageTextSize() < start);
+        for (int i = 0; i < 40; ++i) {
+            Press(Qt::Key_Minus, Qt::ControlModifier);
+        }
+        QCOMPARE(PageTextSize(), start / 2);
+        Press(Qt::Key_0, Qt::ControlModifier);
+        QCOMPARE(PageTextSize(), start);
+    }
+
+    // Ctrl with the wheel zooms by a step a notch, a touchpad's small turns adding up to a notch; the
+    // wheel alone scrolls.
+    void theWheelWithCtrlZoomsTheText()
+    {
+        QVERIFY(Open(TUMSVALDIS_HELP_FILE));
+        const double start = PageTextSize();
+
+        TurnWheel(120, Qt::ControlModifier);
+        const double larger = PageTextSize();
+        TurnWheel(60, Qt::ControlModifier);
+        QCOMPARE(PageTextSize(), larger);
+        TurnWheel(60, Qt::ControlModifier);
+        const double largerStill = PageTextSize();
+        TurnWheel(-360, Qt::ControlModifier);
+        const double smaller = PageTextSize();
+        TurnWheel(-120, Qt::NoModifier);
+
+        QVERIFY(larger > start);
+        QVERIFY(largerStill > larger);
+        QVERIFY(smaller < start);
+        QCOMPARE(PageTextSize(), smaller);
+    }
+
+    // The window's size at the start is measured in the desktop's font, so it follows the font and
+    // its DPI, and stays within the screen.
+    void theStartSizeFollowsTheDesktopsFont()
+    {
+        const QFont desktop = QApplication::font();
+        QSize sizes[2];
+        const int pointSizes[2] {6, 9};
+        for (int i = 0; i < 2; ++i) {
+            QFont font = desktop;
+            font.setPointSize(pointSizes[i]);
+            QApplication::setFont(font);
+            QVERIFY(Open(TUMSVALDIS_HELP_FILE));
+            sizes[i] = window_->size();
+        }
+        QFont huge = desktop;
+        huge.setPointSize(40);
+        QApplication::setFont(huge);
+        QVERIFY(Open(TUMSVALDIS_HELP_FILE));
+        const QSize hugeSize = window_->size();
+
+        QCOMPARE(sizes[1].width(), qRound(sizes[0].width() * 1.5));
+        QCOMPARE(sizes[1].height(), qRound(sizes[0].height() * 1.5));
+        const QSize screen = window_->screen()->availableGeometry().size();
+        QVERIFY(hugeSize.width() <= screen.width() && hugeSize.height() <= screen.height());
+        QVERIFY(hugeSize.width() > sizes[1].width());
     }
 
     void keysCloseTheWindow_data()
