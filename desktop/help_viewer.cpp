@@ -1,8 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "desktop/help_viewer.h"
 
+#include "storage/handed_file.h"
+
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QStandardPaths>
 
 #include <algorithm>
@@ -33,7 +36,8 @@ bool OpenHelpFile(const ProcessStarter& start)
 }
 
 GameHelp::GameHelp(const QString& gameFolder, ProcessStarter startOther, QStringList viewerFolders)
-    : helpFile_(QDir(gameFolder).absoluteFilePath(kHelpFile))
+    : gameFolder_(gameFolder)
+    , helpFile_(QDir(gameFolder).absoluteFilePath(kHelpFile))
     , startOther_(std::move(startOther))
     , viewerFolders_(std::move(viewerFolders))
 {
@@ -48,20 +52,25 @@ GameHelp::~GameHelp()
     }
 }
 
-bool GameHelp::Open()
+HelpOpening GameHelp::Open()
 {
     if (ViewerRuns()) {
         viewer_.write("\n");
-        return true;
+        return HelpOpening::Opened;
+    }
+    if (TrustOfHandedFile(
+            QFile::encodeName(gameFolder_).toStdString(), QFile::encodeName(kHelpFile).toStdString())
+        == HandedFileTrust::Untrusted) {
+        return HelpOpening::StrangersFile;
     }
     const QString program = ViewerProgram();
     if (!program.isEmpty()) {
         viewer_.start(program, {helpFile_});
         if (viewer_.waitForStarted()) {
-            return true;
+            return HelpOpening::Opened;
         }
     }
-    return OpenHelpFile(startOther_);
+    return OpenHelpFile(startOther_) ? HelpOpening::Opened : HelpOpening::NoViewer;
 }
 
 bool GameHelp::ViewerRuns() const { return viewer_.state() == QProcess::Running; }

@@ -10,8 +10,16 @@
 
 #include <csignal>
 #include <memory>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace tumsvaldis::desktop {
+
+namespace {
+
+constexpr uid_t kStranger = 65534;
+
+} // namespace
 
 class HelpViewerTest : public QObject {
     Q_OBJECT
@@ -87,11 +95,52 @@ private slots:
         QStringList others;
         GameHelp help(QStringLiteral("/spēles/mape"), RecordingStarter(others), {});
 
-        QVERIFY(help.Open());
+        QCOMPARE(help.Open(), HelpOpening::Opened);
 
         QTRY_COMPARE(Contents(seen), QByteArray("started 1 /spēles/mape/tv.chm\n"));
         QVERIFY(help.ViewerRuns());
         QCOMPARE(others, QStringList());
+    }
+
+    // In a folder anyone may write in, a help file that is neither the player's nor the superuser's
+    // could be anyone's: no viewer gets it, and the game is told why.
+    void aStrangersHelpFileInASharedFolderIsNotOpened_data()
+    {
+        QTest::addColumn<uint>("owner");
+        QTest::addColumn<bool>("opened");
+        QTest::newRow("the player's") << uint(::geteuid()) << true;
+        QTest::newRow("a stranger's") << uint(kStranger) << false;
+    }
+    void aStrangersHelpFileInASharedFolderIsNotOpened()
+    {
+        QFETCH(uint, owner);
+        QFETCH(bool, opened);
+        if (::geteuid() != 0) {
+            QSKIP("making another user's file needs the superuser");
+        }
+        QTemporaryDir game;
+        QCOMPARE(::chmod(QFile::encodeName(game.path()).constData(), 0777), 0);
+        const QString helpFile = game.filePath(QStringLiteral("tv.chm"));
+        QFile file(helpFile);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.close();
+        QCOMPARE(::chown(QFile::encodeName(helpFile).constData(), owner, owner), 0);
+        QTemporaryDir bin;
+        const QString seen = bin.filePath(QStringLiteral("seen"));
+        InstallGameViewer(bin.filePath(kGameViewer), seen);
+        const SearchPath path(bin.path());
+        QStringList others;
+        GameHelp help(game.path(), RecordingStarter(others), {});
+
+        QCOMPARE(help.Open(), opened ? HelpOpening::Opened : HelpOpening::StrangersFile);
+
+        QCOMPARE(help.ViewerRuns(), opened);
+        QCOMPARE(others, QStringList());
+        if (opened) {
+            QTRY_COMPARE(Contents(seen), "started 1 " + QFile::encodeName(helpFile) + "\n");
+        } else {
+            QVERIFY(!QFile::exists(seen));
+        }
     }
 
     void askingAgainBringsTheRunningViewerToTheFront()
@@ -102,11 +151,11 @@ private slots:
         const SearchPath path(bin.path());
         QStringList others;
         GameHelp help(bin.path(), RecordingStarter(others), {});
-        QVERIFY(help.Open());
+        QCOMPARE(help.Open(), HelpOpening::Opened);
         QTRY_VERIFY(Contents(seen).startsWith("started"));
 
-        QVERIFY(help.Open());
-        QVERIFY(help.Open());
+        QCOMPARE(help.Open(), HelpOpening::Opened);
+        QCOMPARE(help.Open(), HelpOpening::Opened);
 
         QTRY_COMPARE(Contents(seen).count("front"), 2);
         QCOMPARE(Contents(seen).count("started"), 1);
@@ -121,10 +170,10 @@ private slots:
         const SearchPath path(bin.path());
         QStringList others;
         GameHelp help(bin.path(), RecordingStarter(others), {});
-        QVERIFY(help.Open());
+        QCOMPARE(help.Open(), HelpOpening::Opened);
         QTRY_VERIFY(!help.ViewerRuns());
 
-        QVERIFY(help.Open());
+        QCOMPARE(help.Open(), HelpOpening::Opened);
 
         QTRY_COMPARE(Contents(seen), QByteArray("started\nstarted\n"));
         QCOMPARE(others, QStringList());
@@ -142,7 +191,7 @@ private slots:
         QStringList others;
         GameHelp help(bin.path(), RecordingStarter(others), {game.path()});
 
-        QVERIFY(help.Open());
+        QCOMPARE(help.Open(), HelpOpening::Opened);
 
         QTRY_COMPARE(Contents(seen), QByteArray("beside\n"));
     }
@@ -173,7 +222,7 @@ private slots:
         };
         GameHelp help(bin.path(), start, {bin.path()});
 
-        QCOMPARE(help.Open(), opened);
+        QCOMPARE(help.Open(), opened ? HelpOpening::Opened : HelpOpening::NoViewer);
         QCOMPARE(others, tried);
         QVERIFY(!help.ViewerRuns());
     }
@@ -186,7 +235,7 @@ private slots:
         const SearchPath path(bin.path());
         QStringList others;
         auto help = std::make_unique<GameHelp>(bin.path(), RecordingStarter(others), QStringList {});
-        QVERIFY(help->Open());
+        QCOMPARE(help->Open(), HelpOpening::Opened);
         QTRY_VERIFY(Contents(seen).startsWith("started"));
         QVERIFY(help->ViewerRuns());
         QTest::failOnWarning(QRegularExpression(QStringLiteral("Destroyed while process")));

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "common/help_opening.h"
 #include "game/career_rules.h"
 #include "game/career_state.h"
 
@@ -25,8 +26,8 @@ class MainWindow final : public QWidget {
     Q_OBJECT
 
 public:
-    // openHelp opens the help file in a viewer; false when no viewer started.
-    MainWindow(const CareerState& state, std::function<bool()> openHelp);
+    // openHelp opens the help file in a viewer, or says why not.
+    MainWindow(const CareerState& state, std::function<HelpOpening()> openHelp);
 
 signals:
     // A crime option 0..6 was selected.
@@ -61,7 +62,7 @@ private:
     void OpenHelp();
 
     const CareerState& state_;
-    std::function<bool()> openHelp_;
+    std::function<HelpOpening()> openHelp_;
     PicturePanel* picSmall_ = nullptr;
     PicturePanel* picBig_ = nullptr;
     QButtonGroup* optNoz_ = nullptr;

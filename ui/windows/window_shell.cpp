@@ -44,7 +44,7 @@ MainViewHiding MainViewHidingOfThisPlatform()
 }
 
 WindowShell::WindowShell(RandomSource& random, FileStore& files, std::function<void()> endProgram,
-    std::function<bool()> openHelp, MainViewHiding hiding)
+    std::function<HelpOpening()> openHelp, MainViewHiding hiding)
     : files_(files)
     , endProgram_(std::move(endProgram))
     , openHelp_(std::move(openHelp))

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "common/help_opening.h"
 #include "game/career.h"
 #include "game/leader_record.h"
 #include "game/random_source.h"
@@ -42,9 +43,9 @@ MainViewHiding MainViewHidingOfThisPlatform();
 class WindowShell final : public QObject, public FrontEnd {
 public:
     // endProgram ends the event loop: after the last window, or at once for "I&ziet" and "&X".
-    // openHelp opens the help file in a viewer; false when no viewer started.
+    // openHelp opens the help file in a viewer, or says why not.
     WindowShell(RandomSource& random, FileStore& files, std::function<void()> endProgram,
-        std::function<bool()> openHelp, MainViewHiding hiding = MainViewHidingOfThisPlatform());
+        std::function<HelpOpening()> openHelp, MainViewHiding hiding = MainViewHidingOfThisPlatform());
     WindowShell(const WindowShell&) = delete;
     WindowShell& operator=(const WindowShell&) = delete;
     // Closes what is still open without any unload handling.
@@ -99,7 +100,7 @@ private:
 
     FileStore& files_;
     std::function<void()> endProgram_;
-    std::function<bool()> openHelp_;
+    std::function<HelpOpening()> openHelp_;
     MainViewHiding hiding_;
     ContentsCover mainCover_;
     // The main window's Timer1 and the profile dialog's Timer1, in the order of kSessionTimers.
