@@ -4,6 +4,7 @@
 #include "desktop_measure.h"
 #include "texts/catalogue.h"
 #include "texts/format.h"
+#include "ui/access/spoken_notice.h"
 #include "ui/look/look.h"
 #include "ui/look/texts.h"
 #include "viewer/page_links.h"
@@ -155,6 +156,11 @@ void HelpWindow::ShowPageChange()
     const std::string title = pageTitle.isEmpty() ? book_.Title() : pageTitle.toStdString();
     setWindowTitle(QString::fromStdString(Format(Tr("Palīgs: {0} — Tumsvaldis"), title)));
     page_->setAccessibleName(QString::fromStdString(Format(Tr("Lapa: {0}"), title)));
+    // A screen reader speaks the page's name when the page gets the focus, but not when a page reached
+    // from the page itself renames it.
+    if (page_->hasFocus()) {
+        ui::SayAloud(page_->accessibleName());
+    }
     const std::string page = page_->Page();
     for (QTreeWidgetItemIterator item(contents_); *item != nullptr; ++item) {
         if (PathOf(LinkOf(*item)) == page) {

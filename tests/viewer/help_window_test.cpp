@@ -445,6 +445,9 @@ private slots:
 
         QCOMPARE(QString::fromStdString(Page()->Page()), page);
         QCOMPARE(QApplication::focusWidget(), Page());
+        // Spoken, as the page's new name is not.
+        QCOMPARE(AccessibleName(window_->findChild<QWidget*>(QStringLiteral("spokenNotice"))),
+            AccessibleName(Page()));
         QVERIFY(!Page()->textCursor().hasSelection());
         QCOMPARE(QAccessible::queryAccessibleInterface(Page())->textInterface()->cursorPosition(), 0);
     }
