@@ -10,6 +10,8 @@
 
 #include <algorithm>
 #include <array>
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace tumsvaldis::desktop {
 
@@ -17,6 +19,8 @@ namespace {
 
 const QString kHelpFile = QStringLiteral("tv.chm");
 const QString kGameViewer = QStringLiteral("tumsvaldis-help");
+// Past standard input, output and error.
+constexpr int kFirstFreeDescriptor = 3;
 // How long the viewer is given to close with the game before it is killed.
 constexpr int kClosingMilliseconds = 3000;
 
@@ -58,19 +62,32 @@ HelpOpening GameHelp::Open()
         viewer_.write("\n");
         return HelpOpening::Opened;
     }
-    if (TrustOfHandedFile(
-            QFile::encodeName(gameFolder_).toStdString(), QFile::encodeName(kHelpFile).toStdString())
-        == HandedFileTrust::Untrusted) {
+    const HandedFile file = OpenHandedFile(
+        QFile::encodeName(gameFolder_).toStdString(), QFile::encodeName(kHelpFile).toStdString());
+    if (file.trust == HandedFileTrust::Untrusted) {
         return HelpOpening::StrangersFile;
     }
-    const QString program = ViewerProgram();
-    if (!program.isEmpty()) {
-        viewer_.start(program, {helpFile_});
-        if (viewer_.waitForStarted()) {
-            return HelpOpening::Opened;
-        }
+    if (StartViewer(file.file.Get())) {
+        return HelpOpening::Opened;
     }
     return OpenHelpFile(startOther_) ? HelpOpening::Opened : HelpOpening::NoViewer;
+}
+
+// The viewer gets the file that was judged through a copy of its descriptor that it inherits, so that
+// a file swapped in after the judgement is never what it reads; without one, the file's path.
+bool GameHelp::StartViewer(int file)
+{
+    const QString program = ViewerProgram();
+    if (program.isEmpty()) {
+        return false;
+    }
+    const int inherited = file >= 0 ? ::fcntl(file, F_DUPFD, kFirstFreeDescriptor) : -1;
+    viewer_.start(program, {inherited >= 0 ? QStringLiteral("/proc/self/fd/%1").arg(inherited) : helpFile_});
+    const bool started = viewer_.waitForStarted();
+    if (inherited >= 0) {
+        ::close(inherited);
+    }
+    return started;
 }
 
 bool GameHelp::ViewerRuns() const { return viewer_.state() == QProcess::Running; }

@@ -48,6 +48,7 @@ public:
     static QStringList DefaultViewerFolders();
 
 private:
+    bool StartViewer(int file);
     QString ViewerProgram() const;
 
     QString gameFolder_;

@@ -9,6 +9,7 @@
 #include <QTest>
 
 #include <csignal>
+#include <cstdio>
 #include <memory>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -118,29 +119,49 @@ private slots:
         if (::geteuid() != 0) {
             QSKIP("making another user's file needs the superuser");
         }
-        QTemporaryDir game;
-        QCOMPARE(::chmod(QFile::encodeName(game.path()).constData(), 0777), 0);
-        const QString helpFile = game.filePath(QStringLiteral("tv.chm"));
-        QFile file(helpFile);
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.close();
-        QCOMPARE(::chown(QFile::encodeName(helpFile).constData(), owner, owner), 0);
+        const SharedGameFolder game;
+        game.PutHelpFile("ITSF mans", owner);
         QTemporaryDir bin;
         const QString seen = bin.filePath(QStringLiteral("seen"));
-        InstallGameViewer(bin.filePath(kGameViewer), seen);
+        InstallReadingViewer(bin.filePath(kGameViewer), seen);
         const SearchPath path(bin.path());
         QStringList others;
-        GameHelp help(game.path(), RecordingStarter(others), {});
+        GameHelp help(game.Path(), RecordingStarter(others), {});
 
         QCOMPARE(help.Open(), opened ? HelpOpening::Opened : HelpOpening::StrangersFile);
 
         QCOMPARE(help.ViewerRuns(), opened);
         QCOMPARE(others, QStringList());
         if (opened) {
-            QTRY_COMPARE(Contents(seen), "started 1 " + QFile::encodeName(helpFile) + "\n");
+            QCOMPARE(help.Open(), HelpOpening::Opened);
+            QTRY_COMPARE(Contents(seen), QByteArray("started 1\nITSF mans"));
         } else {
             QVERIFY(!QFile::exists(seen));
         }
+    }
+
+    // The viewer reads the very file the game judged: one a stranger put in its place after the
+    // viewer started is not what the viewer reads.
+    void aHelpFileSwappedAfterTheJudgementIsNotRead()
+    {
+        if (::geteuid() != 0) {
+            QSKIP("making another user's file needs the superuser");
+        }
+        const SharedGameFolder game;
+        game.PutHelpFile("ITSF mans", ::geteuid());
+        QTemporaryDir bin;
+        const QString seen = bin.filePath(QStringLiteral("seen"));
+        InstallReadingViewer(bin.filePath(kGameViewer), seen);
+        const SearchPath path(bin.path());
+        QStringList others;
+        GameHelp help(game.Path(), RecordingStarter(others), {});
+        QCOMPARE(help.Open(), HelpOpening::Opened);
+        QTRY_COMPARE(Contents(seen), QByteArray("started 1\n"));
+
+        game.PutHelpFile("ITSF svešs", kStranger);
+        QCOMPARE(help.Open(), HelpOpening::Opened);
+
+        QTRY_COMPARE(Contents(seen), QByteArray("started 1\nITSF mans"));
     }
 
     void askingAgainBringsTheRunningViewerToTheFront()
@@ -248,6 +269,31 @@ private slots:
     }
 
 private:
+    // A game folder anyone may write in.
+    class SharedGameFolder {
+    public:
+        SharedGameFolder() { QCOMPARE(::chmod(QFile::encodeName(folder_.path()).constData(), 0777), 0); }
+
+        QString Path() const { return folder_.path(); }
+
+        // Puts a help file of that owner and those bytes in the folder, renamed over the one there.
+        void PutHelpFile(const QByteArray& bytes, uint owner) const
+        {
+            const QString written = folder_.filePath(QStringLiteral("neu.chm"));
+            QFile file(written);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(bytes);
+            file.close();
+            QCOMPARE(::chown(QFile::encodeName(written).constData(), owner, owner), 0);
+            QCOMPARE(::rename(QFile::encodeName(written).constData(),
+                         QFile::encodeName(folder_.filePath(QStringLiteral("tv.chm"))).constData()),
+                0);
+        }
+
+    private:
+        QTemporaryDir folder_;
+    };
+
     // The program's search path for as long as it lives.
     class SearchPath {
     public:
@@ -295,6 +341,18 @@ private:
                 + "'\n"
                   "while read -r line; do echo front >> '"
                 + file + "'; done\n");
+    }
+
+    // The game's viewer that, at the first line on its standard input, copies the first line of the
+    // file it was given into a file; it writes its start there first.
+    static void InstallReadingViewer(const QString& program, const QString& seen)
+    {
+        // Only the shell's own commands: the search path holds only the viewers.
+        const QByteArray file = QFile::encodeName(seen);
+        InstallScript(program,
+            "echo started \"$#\" >> '" + file
+                + "'\nread -r line\nread -r bytes < \"$1\"\nprintf %s \"$bytes\" >> '" + file
+                + "'\nwhile read -r line; do :; done\n");
     }
 
     static QByteArray Contents(const QString& path)

@@ -63,7 +63,7 @@ struct LinkCase {
 
 void PrintTo(const LinkCase& testCase, std::ostream* out) { *out << testCase.label; }
 
-class HandedFile : public testing::TemporaryFolder {
+class HandedHelpFile : public testing::TemporaryFolder {
 protected:
     void SetUp() override
     {
@@ -90,15 +90,17 @@ protected:
         EXPECT_EQ(::chmod(path.c_str(), 0644), 0);
     }
 
-    // What the player, "nobody", finds of the game folder's help file.
+    // What the player, "nobody", finds of the game folder's help file: a trusted file comes open.
     bool PlayerFinds(const fs::path& game, HandedFileTrust trust) const
     {
-        return testing::HoldsForAnUnprivilegedUser(
-            folder_.c_str(), [&] { return TrustOfHandedFile(game, kHelpFile) == trust; });
+        return testing::HoldsForAnUnprivilegedUser(folder_.c_str(), [&] {
+            const HandedFile found = OpenHandedFile(game, kHelpFile);
+            return found.trust == trust && (found.file.Get() >= 0) == (trust == HandedFileTrust::Trusted);
+        });
     }
 };
 
-class HandedFileRule : public HandedFile, public ::testing::WithParamInterface<FileCase> { };
+class HandedFileRule : public HandedHelpFile, public ::testing::WithParamInterface<FileCase> { };
 
 TEST_P(HandedFileRule, CountsOnlyAFileNoOneElseCanHavePutThere)
 {
@@ -127,14 +129,14 @@ INSTANTIATE_TEST_SUITE_P(Owners, HandedFileRule,
             HandedFileTrust::Untrusted}),
     [](const auto& info) { return info.param.label; });
 
-TEST_F(HandedFile, NoFileIsMissing)
+TEST_F(HandedHelpFile, NoFileIsMissing)
 {
     const fs::path game = Folder("game", {Owner::Player, 0777});
 
     EXPECT_TRUE(PlayerFinds(game, HandedFileTrust::Missing));
 }
 
-class HandedLinkRule : public HandedFile, public ::testing::WithParamInterface<LinkCase> { };
+class HandedLinkRule : public HandedHelpFile, public ::testing::WithParamInterface<LinkCase> { };
 
 TEST_P(HandedLinkRule, CountsOnlyALinkTheGameWouldFollow)
 {
