@@ -29,7 +29,7 @@ bool OpenHelpFile(const ProcessStarter& start);
 // are tried as OpenHelpFile tries them. While the viewer this started runs, asking again brings it
 // to the front, through a line on its standard input, instead of starting another. The viewer
 // closes with the game. The help file is handed to no viewer when the game would not count it as the
-// player's (TrustOfHandedFile): another user's in a folder others may write in could be anyone's.
+// player's (OpenHandedFile): another user's in a folder others may write in could be anyone's.
 class GameHelp {
 public:
     explicit GameHelp(const QString& gameFolder, ProcessStarter startOther = StartDetached,
