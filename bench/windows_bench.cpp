@@ -34,7 +34,7 @@ struct BenchRun {
 
     testing::MemoryStore files;
     testing::ScriptedRandom random {[](const char* what) { QTest::qFail(what, __FILE__, __LINE__); }};
-    WindowShell shell {random, files, [] {}, [] { return false; }};
+    WindowShell shell {random, files, [] {}, [] { return HelpOpening::NoViewer; }};
 };
 
 // Notes every paint of a widget of one window, wherever in the application it is sent.

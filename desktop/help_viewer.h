@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "common/help_opening.h"
+
 #include <QProcess>
 #include <QString>
 #include <QStringList>
@@ -26,7 +28,8 @@ bool OpenHelpFile(const ProcessStarter& start);
 // game's child with the help file of the game folder; when it cannot be started, the other viewers
 // are tried as OpenHelpFile tries them. While the viewer this started runs, asking again brings it
 // to the front, through a line on its standard input, instead of starting another. The viewer
-// closes with the game.
+// closes with the game. The help file is handed to no viewer when the game would not count it as the
+// player's (OpenHandedFile): another user's in a folder others may write in could be anyone's.
 class GameHelp {
 public:
     explicit GameHelp(const QString& gameFolder, ProcessStarter startOther = StartDetached,
@@ -35,8 +38,8 @@ public:
     GameHelp& operator=(const GameHelp&) = delete;
     ~GameHelp();
 
-    // Shows the help; false when no viewer could be started.
-    bool Open();
+    // Shows the help, or says why not.
+    HelpOpening Open();
 
     // Whether the game's own viewer this started still runs.
     bool ViewerRuns() const;
@@ -45,8 +48,10 @@ public:
     static QStringList DefaultViewerFolders();
 
 private:
+    bool StartViewer(int file);
     QString ViewerProgram() const;
 
+    QString gameFolder_;
     QString helpFile_;
     ProcessStarter startOther_;
     QStringList viewerFolders_;

@@ -17,8 +17,6 @@ namespace {
 constexpr int kMostLinks = 40;
 constexpr int kFolderFlags = O_PATH | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC;
 
-bool IsTrusted(uid_t owner) { return owner == ::geteuid() || owner == 0; }
-
 std::optional<std::string> ReadLink(int folder, const std::string& name)
 {
     std::array<char, PATH_MAX> target {};
@@ -44,14 +42,20 @@ void PutBefore(std::deque<std::string>& parts, const std::string& path)
 
 } // namespace
 
+bool IsTrusted(uid_t owner) { return owner == ::geteuid() || owner == 0; }
+
+bool OnlyTrustedWriteIn(const struct stat& folder)
+{
+    return IsTrusted(folder.st_uid) && (folder.st_mode & (S_IWGRP | S_IWOTH)) == 0;
+}
+
 bool FolderKeepsLinks(int folder)
 {
     struct stat status { };
     if (::fstat(folder, &status) != 0) {
         return false;
     }
-    const bool othersMayWrite = (status.st_mode & (S_IWGRP | S_IWOTH)) != 0;
-    return IsTrusted(status.st_uid) && (!othersMayWrite || (status.st_mode & S_ISVTX) != 0);
+    return OnlyTrustedWriteIn(status) || (IsTrusted(status.st_uid) && (status.st_mode & S_ISVTX) != 0);
 }
 
 std::optional<ChainEnd> FollowLinkChain(SystemCalls& calls, int folder, const std::string& link)

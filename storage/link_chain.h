@@ -17,8 +17,15 @@ struct ChainEnd {
     struct stat status { };
 };
 
-// No one but the player and the superuser can replace a link in the folder: it is the player's or
-// the superuser's, and no one else may write in it, or it is sticky.
+// The player or the superuser.
+bool IsTrusted(uid_t owner);
+
+// No one but the player and the superuser may write in the folder: it is the player's or the
+// superuser's, and no one else may write in it.
+bool OnlyTrustedWriteIn(const struct stat& folder);
+
+// No one but the player and the superuser can replace a link in the folder: no one else may write in
+// it, or it is the player's or the superuser's and sticky.
 bool FolderKeepsLinks(int folder);
 
 // Follows the link `link` in `folder`, and every link it leads through, a folder on the way

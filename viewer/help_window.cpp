@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "viewer/help_window.h"
 
+#include "desktop_measure.h"
 #include "texts/catalogue.h"
 #include "texts/format.h"
+#include "ui/access/spoken_notice.h"
 #include "ui/look/look.h"
 #include "ui/look/texts.h"
 #include "viewer/navigation_tabs.h"
@@ -26,8 +28,9 @@ using ui::TrQ;
 
 namespace {
 
-constexpr QSize kWindowSize {800, 600};
-constexpr int kContentsWidth = 240;
+// In ems of the desktop's font: 800 by 600 pixels and the contents 240 wide at 13 pixels.
+constexpr QSizeF kWindowEms {61.5, 46};
+constexpr double kContentsEms = 18.5;
 // Where a topic's item keeps the link to its page.
 constexpr int kLinkRole = Qt::UserRole;
 
@@ -54,22 +57,22 @@ HelpWindow::HelpWindow(const HelpBook& book, QWidget* parent)
 
     contents_->setObjectName(QStringLiteral("contents"));
     contents_->setAccessibleName(TrQ("Saturs"));
-    contents_->setFont(ui::GameFont(ui::TextSize::Medium));
+    contents_->setFont(InPoints(ui::GameFont(ui::TextSize::Medium)));
     contents_->setHeaderHidden(true);
     AddTopics(book.Contents(), contents_->invisibleRootItem());
-    contents_->expandAll();
 
     page_->setObjectName(QStringLiteral("page"));
-    page_->setFont(ui::RegularGameFont(ui::TextSize::Medium));
 
     auto* panes = new QSplitter(this);
     panes->addWidget(navigation_);
     panes->addWidget(page_);
     panes->setStretchFactor(1, 1);
-    panes->setSizes({kContentsWidth, kWindowSize.width() - kContentsWidth});
+    const QSize size = InDesktopEms(kWindowEms, *this);
+    const int contentsWidth = InDesktopEms({kContentsEms, 1}, *this).width();
+    panes->setSizes({contentsWidth, size.width() - contentsWidth});
     setCentralWidget(panes);
     setTabOrder(contents_, page_);
-    resize(kWindowSize);
+    resize(size);
 
     AddToolBar();
     AddShortcuts();
@@ -100,6 +103,8 @@ void HelpWindow::AddTopics(const std::vector<Topic>& topics, QTreeWidgetItem* pa
         auto* item = new QTreeWidgetItem(parent, {QString::fromStdString(topic.name)});
         item->setData(0, kLinkRole, QString::fromStdString(topic.page));
         AddTopics(topic.topics, item);
+        // Only a topic with topics under it is expanded: a screen reader says "expanded" of any other.
+        item->setExpanded(item->childCount() > 0);
     }
 }
 
@@ -153,17 +158,36 @@ void HelpWindow::OpenLink(const QString& link)
 void HelpWindow::ShowPageChange()
 {
     const QString pageTitle = page_->documentTitle();
-    const QString title = pageTitle.isEmpty() ? QString::fromStdString(book_.Title()) : pageTitle;
-    setWindowTitle(title);
-    page_->setAccessibleName(QString::fromStdString(Format(Tr("Lapa: {0}"), title.toStdString())));
+    const std::string title = pageTitle.isEmpty() ? book_.Title() : pageTitle.toStdString();
+    setWindowTitle(QString::fromStdString(Format(Tr("Palīgs: {0} — Tumsvaldis"), title)));
+    page_->setAccessibleName(QString::fromStdString(Format(Tr("Lapa: {0}"), title)));
+    // A screen reader speaks the page's name when the page gets the focus, but not when a page reached
+    // from the page itself renames it.
+    if (page_->hasFocus()) {
+        ui::SayAloud(page_->accessibleName());
+    }
     const std::string page = page_->Page();
     for (QTreeWidgetItemIterator item(contents_); *item != nullptr; ++item) {
         if (PathOf(LinkOf(*item)) == page) {
-            const QSignalBlocker quiet(contents_);
-            contents_->setCurrentItem(*item);
+            MarkTopic(*item);
             return;
         }
     }
+}
+
+// The tree tells a screen reader of its new current topic as if it had the focus, which would take the
+// reader away from the page; so unless the tree has the focus, it is not told of the change.
+void HelpWindow::MarkTopic(QTreeWidgetItem* item)
+{
+    const QSignalBlocker quiet(contents_);
+    if (contents_->hasFocus()) {
+        contents_->setCurrentItem(item);
+        return;
+    }
+    const QSignalBlocker unheard(contents_->selectionModel());
+    contents_->setCurrentItem(item);
+    contents_->scrollToItem(item);
+    contents_->viewport()->update();
 }
 
 void HelpWindow::SwitchPane()

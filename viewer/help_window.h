@@ -14,7 +14,8 @@ class NavigationTabs;
 class PageView;
 
 // The help viewer's window, in the game's look: the help file's contents as a tree beside the page,
-// which opens on the file's first page; the window and the page are named by the page's title. Tab and F6
+// which opens on the file's first page; the window ("Palīgs: Sezona — Tumsvaldis") and the page are named
+// by the page's title. Tab and F6
 // move between the two; a topic chosen in the tree is shown, and Enter on it opens it and moves to its page;
 // Alt+Left and Backspace go back, Alt+Right forward; Ctrl+Q and Escape close the window.
 // The index and the search share the tree's place as tabs (NavigationTabs); F6 goes to the tab chosen.
@@ -33,6 +34,7 @@ private:
     void OpenTopic(const QTreeWidgetItem* item);
     void OpenLink(const QString& link);
     void ShowPageChange();
+    void MarkTopic(QTreeWidgetItem* item);
     void SwitchPane();
 
     const HelpBook& book_;

@@ -13,6 +13,7 @@
 #include "ui/look/texts.h"
 #include "ui/windows/message_box.h"
 #include "ui/windows/qt_texts.h"
+#include "ui/windows/window_roles.h"
 #include "viewer/front_requests.h"
 #include "viewer/help_book.h"
 #include "viewer/help_window.h"
@@ -132,6 +133,8 @@ int main(int argc, char* argv[])
     QApplication::setDesktopFileName(QStringLiteral("tumsvaldis"));
     QApplication::setWindowIcon(ui::WindowIcon());
     ui::InstallQtTexts(language);
+    // The notice that tells a screen reader the link in focus is spoken as a notification.
+    ui::InstallWindowRoles();
 
     const auto file = HelpFileArgument(QApplication::arguments().mid(1));
     if (const auto* mistake = std::get_if<std::string>(&file)) {

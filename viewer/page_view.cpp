@@ -1,11 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "viewer/page_view.h"
 
+#include "desktop_measure.h"
+#include "page_zoom.h"
 #include "texts/catalogue.h"
+#include "texts/format.h"
+#include "ui/access/spoken_notice.h"
+#include "ui/look/look.h"
 #include "viewer/page_fit.h"
 
 #include <QImage>
 #include <QPainter>
+#include <QTextBlock>
 
 namespace tumsvaldis::viewer {
 
@@ -58,12 +64,27 @@ QString ShownPage(const std::optional<std::string>& html)
     return QString::fromStdString(page.html);
 }
 
+// Where the anchor of that name begins in the page; its start when the page has none.
+int AnchorPosition(const QTextDocument& page, const QString& anchor)
+{
+    for (QTextBlock block = page.begin(); block.isValid() && !anchor.isEmpty(); block = block.next()) {
+        for (auto fragment = block.begin(); !fragment.atEnd(); ++fragment) {
+            if (fragment.fragment().charFormat().anchorNames().contains(anchor)) {
+                return fragment.fragment().position();
+            }
+        }
+    }
+    return 0;
+}
+
 } // namespace
 
 PageView::PageView(const HelpBook& book, QWidget* parent)
     : QTextBrowser(parent)
     , book_(book)
 {
+    setFont(InPoints(ui::RegularGameFont(ui::TextSize::Medium)));
+    new PageZoom(*this);
     setOpenLinks(false);
     setTextInteractionFlags(textInteractionFlags() | Qt::TextSelectableByKeyboard);
     connect(this, &QTextBrowser::anchorClicked, this, &PageView::Follow);
@@ -78,7 +99,43 @@ bool PageView::Show(const std::string& link)
         return false;
     }
     setSource(UrlOf(*place));
+    PutCaretAtTop();
     return true;
+}
+
+void PageView::backward()
+{
+    QTextBrowser::backward();
+    PutCaretAtTop();
+}
+
+void PageView::forward()
+{
+    QTextBrowser::forward();
+    PutCaretAtTop();
+}
+
+// Tab selects the next link, which a screen reader does not read by itself.
+bool PageView::focusNextPrevChild(bool next)
+{
+    const bool onALink = QTextBrowser::focusNextPrevChild(next);
+    if (onALink && textCursor().charFormat().isAnchor()) {
+        ui::SayAloud(
+            QString::fromStdString(Format(Tr("Saite: {0}"), textCursor().selectedText().toStdString())));
+    }
+    return onALink;
+}
+
+// The view would keep the caret where it was on the page before, or on the link followed; a screen
+// reader reads on from the caret.
+void PageView::PutCaretAtTop()
+{
+    QTextCursor caret(document());
+    caret.setPosition(AnchorPosition(*document(), source().fragment()));
+    setTextCursor(caret);
+    if (!source().fragment().isEmpty()) {
+        scrollToAnchor(source().fragment());
+    }
 }
 
 // Every resource comes from the help file: a file:// address, a path climbing out of the file or one
@@ -100,6 +157,7 @@ void PageView::Follow(const QUrl& link)
     const std::optional<PagePlace> place = PlaceOf(link);
     if (place && book_.Holds(place->path)) {
         setSource(UrlOf(*place));
+        PutCaretAtTop();
     }
 }
 

@@ -19,6 +19,7 @@ from screen_reader import Keyboard, ScreenReader, application, check, failures, 
 VIEWER = 'tumsvaldis-help'
 PAGE = 'Lapa: '
 CONTENTS = 'Saturs'
+LINK = 'Saite: '
 FIRST_PAGE_TEXT = 'Tumsvaldis ir spēle par noziedznieka karjeru.'
 SEASON_PAGE_TEXT = 'Viena spēle ir viena sezona'
 
@@ -79,8 +80,31 @@ def read(reader, keys):
     keys.press('Alt_L', 'Left')
     pump(0.5)
     check(FIRST_PAGE_TEXT in page_text(app), 'Alt+Left did not go back to the first page')
+    follow_a_link(reader, keys, app)
     find_by_index(reader, keys)
     find_by_search(reader, keys)
+
+
+def reader_on_the_page(reader):
+    return reader.focus is not None and reader.focus.name.startswith(PAGE)
+
+
+# Tab reaches a link, which is spoken by its text; Enter follows it and Back returns, each saying the
+# page reached, and the reader stays on the page, with the caret at its top, never taken to the
+# contents.
+def follow_a_link(reader, keys, app):
+    since = reader.mark()
+    keys.press('Tab')
+    check(reader.wait_for(lambda u: u == f'{LINK}Sezona', since) is not None, 'Tab onto a link did not say "Saite: Sezona"')
+    for key, title in ((('Return',), 'Sezona'), (('Alt_L', 'Left'), 'Tumsvaldis')):
+        since = reader.mark()
+        keys.press(*key)
+        check(reader.wait_for(lambda u, t=title: u == f'{PAGE}{t}', since) is not None,
+              f'{"+".join(key)} did not say the page reached, "{PAGE}{title}"')
+        pump(0.5)
+        check(reader_on_the_page(reader), f'{"+".join(key)} took the reader away from the page: {reader.spoken[since:]}')
+        check(page(app) is not None and page(app).caretOffset == 0, f'{"+".join(key)} left the caret off the top')
+    check(SEASON_PAGE_TEXT not in page_text(app), 'Alt+Left did not go back from the linked page')
 
 
 def type_keys(keys, letters):

@@ -9,9 +9,18 @@
 #include <QTest>
 
 #include <csignal>
+#include <cstdio>
 #include <memory>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace tumsvaldis::desktop {
+
+namespace {
+
+constexpr uid_t kStranger = 65534;
+
+} // namespace
 
 class HelpViewerTest : public QObject {
     Q_OBJECT
@@ -87,11 +96,72 @@ private slots:
         QStringList others;
         GameHelp help(QStringLiteral("/spēles/mape"), RecordingStarter(others), {});
 
-        QVERIFY(help.Open());
+        QCOMPARE(help.Open(), HelpOpening::Opened);
 
         QTRY_COMPARE(Contents(seen), QByteArray("started 1 /spēles/mape/tv.chm\n"));
         QVERIFY(help.ViewerRuns());
         QCOMPARE(others, QStringList());
+    }
+
+    // In a folder anyone may write in, a help file that is neither the player's nor the superuser's
+    // could be anyone's: no viewer gets it, and the game is told why.
+    void aStrangersHelpFileInASharedFolderIsNotOpened_data()
+    {
+        QTest::addColumn<uint>("owner");
+        QTest::addColumn<bool>("opened");
+        QTest::newRow("the player's") << uint(::geteuid()) << true;
+        QTest::newRow("a stranger's") << uint(kStranger) << false;
+    }
+    void aStrangersHelpFileInASharedFolderIsNotOpened()
+    {
+        QFETCH(uint, owner);
+        QFETCH(bool, opened);
+        if (::geteuid() != 0) {
+            QSKIP("making another user's file needs the superuser");
+        }
+        const SharedGameFolder game;
+        game.PutHelpFile("ITSF mans", owner);
+        QTemporaryDir bin;
+        const QString seen = bin.filePath(QStringLiteral("seen"));
+        InstallReadingViewer(bin.filePath(kGameViewer), seen);
+        const SearchPath path(bin.path());
+        QStringList others;
+        GameHelp help(game.Path(), RecordingStarter(others), {});
+
+        QCOMPARE(help.Open(), opened ? HelpOpening::Opened : HelpOpening::StrangersFile);
+
+        QCOMPARE(help.ViewerRuns(), opened);
+        QCOMPARE(others, QStringList());
+        if (opened) {
+            QCOMPARE(help.Open(), HelpOpening::Opened);
+            QTRY_COMPARE(Contents(seen), QByteArray("started 1\nITSF mans"));
+        } else {
+            QVERIFY(!QFile::exists(seen));
+        }
+    }
+
+    // The viewer reads the very file the game judged: one a stranger put in its place after the
+    // viewer started is not what the viewer reads.
+    void aHelpFileSwappedAfterTheJudgementIsNotRead()
+    {
+        if (::geteuid() != 0) {
+            QSKIP("making another user's file needs the superuser");
+        }
+        const SharedGameFolder game;
+        game.PutHelpFile("ITSF mans", ::geteuid());
+        QTemporaryDir bin;
+        const QString seen = bin.filePath(QStringLiteral("seen"));
+        InstallReadingViewer(bin.filePath(kGameViewer), seen);
+        const SearchPath path(bin.path());
+        QStringList others;
+        GameHelp help(game.Path(), RecordingStarter(others), {});
+        QCOMPARE(help.Open(), HelpOpening::Opened);
+        QTRY_COMPARE(Contents(seen), QByteArray("started 1\n"));
+
+        game.PutHelpFile("ITSF svešs", kStranger);
+        QCOMPARE(help.Open(), HelpOpening::Opened);
+
+        QTRY_COMPARE(Contents(seen), QByteArray("started 1\nITSF mans"));
     }
 
     void askingAgainBringsTheRunningViewerToTheFront()
@@ -102,11 +172,11 @@ private slots:
         const SearchPath path(bin.path());
         QStringList others;
         GameHelp help(bin.path(), RecordingStarter(others), {});
-        QVERIFY(help.Open());
+        QCOMPARE(help.Open(), HelpOpening::Opened);
         QTRY_VERIFY(Contents(seen).startsWith("started"));
 
-        QVERIFY(help.Open());
-        QVERIFY(help.Open());
+        QCOMPARE(help.Open(), HelpOpening::Opened);
+        QCOMPARE(help.Open(), HelpOpening::Opened);
 
         QTRY_COMPARE(Contents(seen).count("front"), 2);
         QCOMPARE(Contents(seen).count("started"), 1);
@@ -121,10 +191,10 @@ private slots:
         const SearchPath path(bin.path());
         QStringList others;
         GameHelp help(bin.path(), RecordingStarter(others), {});
-        QVERIFY(help.Open());
+        QCOMPARE(help.Open(), HelpOpening::Opened);
         QTRY_VERIFY(!help.ViewerRuns());
 
-        QVERIFY(help.Open());
+        QCOMPARE(help.Open(), HelpOpening::Opened);
 
         QTRY_COMPARE(Contents(seen), QByteArray("started\nstarted\n"));
         QCOMPARE(others, QStringList());
@@ -142,7 +212,7 @@ private slots:
         QStringList others;
         GameHelp help(bin.path(), RecordingStarter(others), {game.path()});
 
-        QVERIFY(help.Open());
+        QCOMPARE(help.Open(), HelpOpening::Opened);
 
         QTRY_COMPARE(Contents(seen), QByteArray("beside\n"));
     }
@@ -173,7 +243,7 @@ private slots:
         };
         GameHelp help(bin.path(), start, {bin.path()});
 
-        QCOMPARE(help.Open(), opened);
+        QCOMPARE(help.Open(), opened ? HelpOpening::Opened : HelpOpening::NoViewer);
         QCOMPARE(others, tried);
         QVERIFY(!help.ViewerRuns());
     }
@@ -186,7 +256,7 @@ private slots:
         const SearchPath path(bin.path());
         QStringList others;
         auto help = std::make_unique<GameHelp>(bin.path(), RecordingStarter(others), QStringList {});
-        QVERIFY(help->Open());
+        QCOMPARE(help->Open(), HelpOpening::Opened);
         QTRY_VERIFY(Contents(seen).startsWith("started"));
         QVERIFY(help->ViewerRuns());
         QTest::failOnWarning(QRegularExpression(QStringLiteral("Destroyed while process")));
@@ -199,6 +269,31 @@ private slots:
     }
 
 private:
+    // A game folder anyone may write in.
+    class SharedGameFolder {
+    public:
+        SharedGameFolder() { QCOMPARE(::chmod(QFile::encodeName(folder_.path()).constData(), 0777), 0); }
+
+        QString Path() const { return folder_.path(); }
+
+        // Puts a help file of that owner and those bytes in the folder, renamed over the one there.
+        void PutHelpFile(const QByteArray& bytes, uint owner) const
+        {
+            const QString written = folder_.filePath(QStringLiteral("neu.chm"));
+            QFile file(written);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(bytes);
+            file.close();
+            QCOMPARE(::chown(QFile::encodeName(written).constData(), owner, owner), 0);
+            QCOMPARE(::rename(QFile::encodeName(written).constData(),
+                         QFile::encodeName(folder_.filePath(QStringLiteral("tv.chm"))).constData()),
+                0);
+        }
+
+    private:
+        QTemporaryDir folder_;
+    };
+
     // The program's search path for as long as it lives.
     class SearchPath {
     public:
@@ -246,6 +341,18 @@ private:
                 + "'\n"
                   "while read -r line; do echo front >> '"
                 + file + "'; done\n");
+    }
+
+    // The game's viewer that, at the first line on its standard input, copies the first line of the
+    // file it was given into a file; it writes its start there first.
+    static void InstallReadingViewer(const QString& program, const QString& seen)
+    {
+        // Only the shell's own commands: the search path holds only the viewers.
+        const QByteArray file = QFile::encodeName(seen);
+        InstallScript(program,
+            "echo started \"$#\" >> '" + file
+                + "'\nread -r line\nread -r bytes < \"$1\"\nprintf %s \"$bytes\" >> '" + file
+                + "'\nwhile read -r line; do :; done\n");
     }
 
     static QByteArray Contents(const QString& path)

@@ -49,7 +49,7 @@ int main(int argc, char* argv[])
     random.Queue({40, 57, 100, 77});
     DirectoryStore files(".", WrittenDataFiles());
     ui::WindowShell shell(
-        random, files, [] { QCoreApplication::exit(0); }, [] { return false; });
+        random, files, [] { QCoreApplication::exit(0); }, [] { return HelpOpening::NoViewer; });
     QTimer::singleShot(0, &shell, [&shell] {
         CareerPosition::Of(*shell.Game()).Diena.Set(150);
         SayWhenAMessageWaits(&shell);

@@ -114,7 +114,7 @@ private slots:
             TUMSVALDIS_DATA_DIR "/crime.dat", folder_.filePath("crime.dat").toStdString());
         files_ = std::make_unique<DirectoryStore>(folder_.path().toStdString(), WrittenDataFiles());
         shell_ = std::make_unique<WindowShell>(
-            random_, *files_, [] {}, [] { return false; });
+            random_, *files_, [] {}, [] { return HelpOpening::NoViewer; });
         connect(&answerer_, &QTimer::timeout, this, &WindowSoak::AnswerMessageBoxes);
         answerer_.start(0);
     }

@@ -496,11 +496,31 @@ private slots:
         QVERIFY(Main()->isVisible());
     }
 
+    // A help file that could be anyone's is not opened, and the message says why.
+    void helpRefusedForAStrangersFileSaysWhy()
+    {
+        Start(40, 57);
+        run->help.opening = HelpOpening::StrangersFile;
+        MessageSeen seen;
+        AnswerNextMessage(QStringLiteral("Labi"), &seen);
+
+        Click(Main(), "cmdHelp");
+
+        QCOMPARE(seen.title, QStringLiteral("Kļūda"));
+        QCOMPARE(seen.text,
+            QStringLiteral(
+                "Kļūda atverot palīga failu!\nPalīga fails tv.chm nav ne tavs, ne superlietotāja, un "
+                "tā mapē var rakstīt arī citi."));
+        QCOMPARE(seen.icon, QMessageBox::Critical);
+        QCOMPARE(run->help.opened, 1);
+        QVERIFY(Main()->isVisible());
+    }
+
     void helpInAViewerShowsNoMessage()
     {
         Start(40, 57);
         const QStringList before = Shown();
-        run->help.viewerStarts = true;
+        run->help.opening = HelpOpening::Opened;
         MessageSeen seen;
         const QPointer<QTimer> watch = AnswerNextMessage(QStringLiteral("Labi"), &seen);
 

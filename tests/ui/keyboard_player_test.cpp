@@ -280,7 +280,7 @@ private slots:
     void f1OpensTheHelpAsTheQuestionMarkDoes()
     {
         QVERIFY(StartAndActivate());
-        run->help.viewerStarts = true;
+        run->help.opening = HelpOpening::Opened;
 
         QTest::keyClick(Main()->focusWidget(), Qt::Key_F1);
         QCOMPARE(run->help.opened, 1);

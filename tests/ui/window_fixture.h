@@ -36,13 +36,13 @@ inline std::string SampleCatalogue()
 // Stands in for the help viewers: counts every attempt to open the help, which succeeds only when
 // a test says a viewer is there, so no real program ever opens.
 struct FakeHelp {
-    bool viewerStarts = false;
+    HelpOpening opening = HelpOpening::NoViewer;
     int opened = 0;
 
-    bool Open()
+    HelpOpening Open()
     {
         ++opened;
-        return viewerStarts;
+        return opening;
     }
 };
 

@@ -7,7 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <string>
+#include <unistd.h>
 #include <vector>
 
 namespace tumsvaldis::viewer {
@@ -28,6 +30,19 @@ TEST(GameHelpFile, OpensWithItsTitleAndDefaultPage)
     EXPECT_EQ(book.Title(), "Tumsvaldis");
     EXPECT_EQ(book.HomePage(), "/index.html");
     EXPECT_FALSE(book.LeftOut());
+}
+
+// The game hands its viewer the help file it judged as an inherited descriptor's path.
+TEST(GameHelpFile, OpensThroughAnOpenDescriptorsPath)
+{
+    const int file = ::open(TUMSVALDIS_HELP_FILE, O_RDONLY | O_CLOEXEC);
+    ASSERT_GE(file, 0);
+    const HelpBook book("/proc/self/fd/" + std::to_string(file));
+    ::close(file);
+
+    ASSERT_TRUE(book.IsOpen());
+    EXPECT_EQ(book.Title(), "Tumsvaldis");
+    EXPECT_EQ(book.HomePage(), "/index.html");
 }
 
 TEST(GameHelpFile, ContentsListEveryTopicUnderTheGamesOwn)

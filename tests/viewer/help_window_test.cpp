@@ -8,13 +8,16 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QDesktopServices>
+#include <QFontInfo>
 #include <QImage>
+#include <QScreen>
 #include <QSignalBlocker>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBlock>
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
+#include <QWheelEvent>
 
 #include <memory>
 #include <sys/stat.h>
@@ -35,6 +38,11 @@ void Press(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
 QString AccessibleName(QWidget* widget)
 {
     return QAccessible::queryAccessibleInterface(widget)->text(QAccessible::Name);
+}
+
+QString HelpTitle(const char* topic)
+{
+    return QStringLiteral("Palīgs: %1 — Tumsvaldis").arg(QString::fromUtf8(topic));
 }
 
 // Records the addresses the desktop is asked to open.
@@ -66,6 +74,7 @@ class HelpWindowTest : public QObject {
 
     std::unique_ptr<HelpBook> book_;
     std::unique_ptr<HelpWindow> window_;
+    QFont desktopFont_;
 
     // Opens the window on the help file, shown and active, with the focus on its page.
     [[nodiscard]] bool Open(const char* file)
@@ -95,6 +104,17 @@ class HelpWindowTest : public QObject {
         return names;
     }
 
+    // The size of the page's text, in points.
+    double PageTextSize() const { return QFontInfo(Page()->document()->defaultFont()).pointSizeF(); }
+
+    void TurnWheel(int angle, Qt::KeyboardModifiers modifiers) const
+    {
+        const QPointF centre = Page()->viewport()->rect().center();
+        QWheelEvent wheel(centre, Page()->viewport()->mapToGlobal(centre), {}, {0, angle}, Qt::NoButton,
+            modifiers, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(Page()->viewport(), &wheel);
+    }
+
     // Moves the focus along the page's links with Tab and follows the one it stops on.
     static void FollowLink(int number)
     {
@@ -105,10 +125,13 @@ class HelpWindowTest : public QObject {
     }
 
 private slots:
+    void initTestCase() { desktopFont_ = QApplication::font(); }
+
     void cleanup()
     {
         window_.reset();
         book_.reset();
+        QApplication::setFont(desktopFont_);
     }
 
     void theContentsListTheHelpsTopicsUnderTheGamesOwn()
@@ -122,13 +145,34 @@ private slots:
         QVERIFY(Contents()->topLevelItem(0)->isExpanded());
     }
 
+    // A screen reader says "expanded" of a topic only when it has topics under it.
+    void onlyATopicWithTopicsIsExpandable()
+    {
+        QVERIFY(Open(TUMSVALDIS_HELP_FILE));
+        QAccessibleInterface* tree = QAccessible::queryAccessibleInterface(Contents());
+        QStringList expandable;
+        QStringList expanded;
+        for (int i = 0; i < tree->childCount(); ++i) {
+            QAccessibleInterface* topic = tree->child(i);
+            if (topic->state().expandable) {
+                expandable << topic->text(QAccessible::Name);
+            }
+            if (topic->state().expanded) {
+                expanded << topic->text(QAccessible::Name);
+            }
+        }
+
+        QCOMPARE(expandable, QStringList {QStringLiteral("Tumsvaldis")});
+        QCOMPARE(expanded, QStringList {QStringLiteral("Tumsvaldis")});
+    }
+
     void theFirstPageIsShownWithItsStyleAndTitle()
     {
         QVERIFY(Open(TUMSVALDIS_HELP_FILE));
 
         QCOMPARE(Page()->Page(), std::string("/index.html"));
         QVERIFY(Page()->toPlainText().contains(kFirstPageText));
-        QCOMPARE(window_->windowTitle(), QStringLiteral("Tumsvaldis"));
+        QCOMPARE(window_->windowTitle(), HelpTitle("Tumsvaldis"));
         QCOMPARE(Contents()->currentItem(), Topic(QStringLiteral("Tumsvaldis")));
         const QTextBlock heading = Page()->document()->begin();
         QCOMPARE(heading.text(), QStringLiteral("Tumsvaldis"));
@@ -143,7 +187,7 @@ private slots:
 
         QCOMPARE(Page()->Page(), std::string("/pakapes.html"));
         QVERIFY(Page()->toPlainText().contains(QStringLiteral("Tava pakāpe ir atkarīga tikai no reitinga.")));
-        QCOMPARE(window_->windowTitle(), QStringLiteral("Pakāpes"));
+        QCOMPARE(window_->windowTitle(), HelpTitle("Pakāpes"));
     }
 
     void aLinkInsideTheFileLeadsToItsPageAndTheContentsFollow()
@@ -154,7 +198,7 @@ private slots:
 
         QCOMPARE(Page()->Page(), std::string("/sezona.html"));
         QVERIFY(Page()->toPlainText().contains(QStringLiteral("Viena spēle ir viena sezona")));
-        QCOMPARE(window_->windowTitle(), QStringLiteral("Sezona"));
+        QCOMPARE(window_->windowTitle(), HelpTitle("Sezona"));
         QCOMPARE(Contents()->currentItem(), Topic(QStringLiteral("Sezona")));
         QCOMPARE(QApplication::focusWidget(), Page());
     }
@@ -275,7 +319,7 @@ private slots:
         QVERIFY(Open(TUMSVALDIS_BOOK_WITHOUT_CONTENTS));
 
         QCOMPARE(TopicNames(), QStringList({"Nodaļa", "Sākums & gals"}));
-        QCOMPARE(window_->windowTitle(), QStringLiteral("Sākums & gals"));
+        QCOMPARE(window_->windowTitle(), HelpTitle("Sākums & gals"));
         QVERIFY(Page()->toPlainText().contains(QStringLiteral("Pirmā lapa bez satura faila.")));
     }
 
@@ -375,6 +419,67 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), Page());
     }
 
+    // Whichever way a page is reached from the page, the focus stays there with the caret at its top,
+    // where a screen reader reads on from.
+    void aPageReachedFromThePageHasTheCaretAtItsTop_data()
+    {
+        QTest::addColumn<QStringList>("moves");
+        QTest::addColumn<QString>("page");
+        QTest::newRow("a link") << QStringList {"link"} << "/sezona.html";
+        QTest::newRow("back") << QStringList {"link", "back"} << "/index.html";
+        QTest::newRow("forward") << QStringList {"link", "back", "forward"} << "/sezona.html";
+    }
+    void aPageReachedFromThePageHasTheCaretAtItsTop()
+    {
+        QFETCH(QStringList, moves);
+        QFETCH(QString, page);
+        QVERIFY(Open(TUMSVALDIS_HELP_FILE));
+
+        for (const QString& move : moves) {
+            if (move == QStringLiteral("link")) {
+                FollowLink(1);
+            } else {
+                Press(move == QStringLiteral("back") ? Qt::Key_Left : Qt::Key_Right, Qt::AltModifier);
+            }
+        }
+
+        QCOMPARE(QString::fromStdString(Page()->Page()), page);
+        QCOMPARE(QApplication::focusWidget(), Page());
+        // Spoken, as the page's new name is not.
+        QCOMPARE(AccessibleName(window_->findChild<QWidget*>(QStringLiteral("spokenNotice"))),
+            AccessibleName(Page()));
+        QVERIFY(!Page()->textCursor().hasSelection());
+        QCOMPARE(QAccessible::queryAccessibleInterface(Page())->textInterface()->cursorPosition(), 0);
+    }
+
+    void aLinkToAnAnchorPutsTheCaretThere()
+    {
+        QVERIFY(Open(TUMSVALDIS_BOOK_WITHOUT_CONTENTS));
+        FollowLink(1);
+
+        FollowLink(1);
+
+        QCOMPARE(Page()->source().fragment(), QStringLiteral("beigas"));
+        const QTextBlock caretBlock = Page()->textCursor().block();
+        QVERIFY(Page()->textCursor().position() > 0);
+        QVERIFY(caretBlock.text().startsWith(QStringLiteral("Beigas")));
+    }
+
+    // The focus reaching a link is told with the link's text.
+    void aLinkInFocusIsSpokenWithItsText()
+    {
+        QVERIFY(Open(TUMSVALDIS_HELP_FILE));
+
+        Press(Qt::Key_Tab);
+
+        auto* notice = window_->findChild<QWidget*>(QStringLiteral("spokenNotice"));
+        QVERIFY(notice != nullptr);
+        QVERIFY(notice->isVisible());
+        QCOMPARE(
+            AccessibleName(notice), QStringLiteral("Saite: %1").arg(Page()->textCursor().selectedText()));
+        QVERIFY(!Page()->textCursor().selectedText().isEmpty());
+    }
+
     void keysGoBackAndForward_data()
     {
         QTest::addColumn<bool>("fromContents");
@@ -402,6 +507,98 @@ private slots:
 
         Press(Qt::Key_Right, Qt::AltModifier);
         QCOMPARE(Page()->Page(), std::string("/sezona.html"));
+    }
+
+    // Ctrl++ and Ctrl+= make the text larger, Ctrl+- smaller, each up to a bound, and Ctrl+0 brings
+    // back the size at the start; from the contents as from the page.
+    void keysZoomTheTextWithinBounds_data()
+    {
+        QTest::addColumn<bool>("fromContents");
+        QTest::newRow("on the page") << false;
+        QTest::newRow("in the contents") << true;
+    }
+    void keysZoomTheTextWithinBounds()
+    {
+        QFETCH(bool, fromContents);
+        QVERIFY(Open(TUMSVALDIS_HELP_FILE));
+        if (fromContents) {
+            Contents()->setFocus();
+        }
+        const double start = PageTextSize();
+        const qreal startHeight = Page()->document()->size().height();
+
+        Press(Qt::Key_Plus, Qt::ControlModifier);
+        const double larger = PageTextSize();
+        Press(Qt::Key_Equal, Qt::ControlModifier);
+        QVERIFY(larger > start);
+        QVERIFY(PageTextSize() > larger);
+        QVERIFY(Page()->document()->size().height() > startHeight);
+        for (int i = 0; i < 40; ++i) {
+            Press(Qt::Key_Plus, Qt::ControlModifier);
+        }
+        QCOMPARE(PageTextSize(), start * 3);
+
+        Press(Qt::Key_0, Qt::ControlModifier);
+        QCOMPARE(PageTextSize(), start);
+
+        Press(Qt::Key_Minus, Qt::ControlModifier);
+        QVERIFY(PageTextSize() < start);
+        for (int i = 0; i < 40; ++i) {
+            Press(Qt::Key_Minus, Qt::ControlModifier);
+        }
+        QCOMPARE(PageTextSize(), start / 2);
+        Press(Qt::Key_0, Qt::ControlModifier);
+        QCOMPARE(PageTextSize(), start);
+    }
+
+    // Ctrl with the wheel zooms by a step a notch, a touchpad's small turns adding up to a notch; the
+    // wheel alone scrolls.
+    void theWheelWithCtrlZoomsTheText()
+    {
+        QVERIFY(Open(TUMSVALDIS_HELP_FILE));
+        const double start = PageTextSize();
+
+        TurnWheel(120, Qt::ControlModifier);
+        const double larger = PageTextSize();
+        TurnWheel(60, Qt::ControlModifier);
+        QCOMPARE(PageTextSize(), larger);
+        TurnWheel(60, Qt::ControlModifier);
+        const double largerStill = PageTextSize();
+        TurnWheel(-360, Qt::ControlModifier);
+        const double smaller = PageTextSize();
+        TurnWheel(-120, Qt::NoModifier);
+
+        QVERIFY(larger > start);
+        QVERIFY(largerStill > larger);
+        QVERIFY(smaller < start);
+        QCOMPARE(PageTextSize(), smaller);
+    }
+
+    // The window's size at the start is measured in the desktop's font, so it follows the font and
+    // its DPI, and stays within the screen.
+    void theStartSizeFollowsTheDesktopsFont()
+    {
+        const QFont desktop = QApplication::font();
+        QSize sizes[2];
+        const int pointSizes[2] {6, 9};
+        for (int i = 0; i < 2; ++i) {
+            QFont font = desktop;
+            font.setPointSize(pointSizes[i]);
+            QApplication::setFont(font);
+            QVERIFY(Open(TUMSVALDIS_HELP_FILE));
+            sizes[i] = window_->size();
+        }
+        QFont huge = desktop;
+        huge.setPointSize(40);
+        QApplication::setFont(huge);
+        QVERIFY(Open(TUMSVALDIS_HELP_FILE));
+        const QSize hugeSize = window_->size();
+
+        QCOMPARE(sizes[1].width(), qRound(sizes[0].width() * 1.5));
+        QCOMPARE(sizes[1].height(), qRound(sizes[0].height() * 1.5));
+        const QSize screen = window_->screen()->availableGeometry().size();
+        QVERIFY(hugeSize.width() <= screen.width() && hugeSize.height() <= screen.height());
+        QVERIFY(hugeSize.width() > sizes[1].width());
     }
 
     void keysCloseTheWindow_data()

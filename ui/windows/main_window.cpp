@@ -185,7 +185,7 @@ template <typename Looks> void AddLabels(PicturePanel* panel, const Looks& looks
 
 } // namespace
 
-MainWindow::MainWindow(const CareerState& state, std::function<bool()> openHelp, GuardClock keyClock)
+MainWindow::MainWindow(const CareerState& state, std::function<HelpOpening()> openHelp, GuardClock keyClock)
     : state_(state)
     , openHelp_(std::move(openHelp))
 {
@@ -375,9 +375,16 @@ void MainWindow::ShowSelection(int index)
 
 void MainWindow::OpenHelp()
 {
-    if (!openHelp_()) {
-        TellPlayer(this, MessageIcon::Error, TrQ("Kļūda atverot palīga failu!"), TrQ("Kļūda"));
+    const HelpOpening opening = openHelp_();
+    if (opening == HelpOpening::Opened) {
+        return;
     }
+    QString text = TrQ("Kļūda atverot palīga failu!");
+    if (opening == HelpOpening::StrangersFile) {
+        text += QLatin1Char('\n')
+            + TrQ("Palīga fails tv.chm nav ne tavs, ne superlietotāja, un tā mapē var rakstīt arī citi.");
+    }
+    TellPlayer(this, MessageIcon::Error, text, TrQ("Kļūda"));
 }
 
 } // namespace tumsvaldis::ui

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "common/help_opening.h"
 #include "game/career_rules.h"
 #include "game/career_state.h"
 #include "ui/access/key_guard.h"
@@ -26,9 +27,9 @@ class MainWindow final : public QWidget {
     Q_OBJECT
 
 public:
-    // openHelp opens the help file in a viewer; false when no viewer started. keyClock: what the
-    // moment of a key is measured by.
-    MainWindow(const CareerState& state, std::function<bool()> openHelp, GuardClock keyClock);
+    // openHelp opens the help file in a viewer, or says why not. keyClock: what the moment of a key
+    // is measured by.
+    MainWindow(const CareerState& state, std::function<HelpOpening()> openHelp, GuardClock keyClock);
 
 signals:
     // A crime option 0..6 was selected.
@@ -63,7 +64,7 @@ private:
     void OpenHelp();
 
     const CareerState& state_;
-    std::function<bool()> openHelp_;
+    std::function<HelpOpening()> openHelp_;
     PicturePanel* picSmall_ = nullptr;
     PicturePanel* picBig_ = nullptr;
     QButtonGroup* optNoz_ = nullptr;

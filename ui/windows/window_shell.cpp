@@ -44,7 +44,7 @@ MainViewHiding MainViewHidingOfThisPlatform()
 }
 
 WindowShell::WindowShell(RandomSource& random, FileStore& files, std::function<void()> endProgram,
-    std::function<bool()> openHelp, MainViewHiding hiding, GuardClock keyClock)
+    std::function<HelpOpening()> openHelp, MainViewHiding hiding, GuardClock keyClock)
     : files_(files)
     , endProgram_(std::move(endProgram))
     , openHelp_(std::move(openHelp))

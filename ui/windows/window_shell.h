@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "common/help_opening.h"
 #include "game/career.h"
 #include "game/leader_record.h"
 #include "game/random_source.h"
@@ -43,10 +44,10 @@ MainViewHiding MainViewHidingOfThisPlatform();
 class WindowShell final : public QObject, public FrontEnd {
 public:
     // endProgram ends the event loop: after the last window, or at once for "I&ziet" and "&X".
-    // openHelp opens the help file in a viewer; false when no viewer started. keyClock: what the
-    // windows' key guards measure the moment of a key by.
+    // openHelp opens the help file in a viewer, or says why not. keyClock: what the windows' key
+    // guards measure the moment of a key by.
     WindowShell(RandomSource& random, FileStore& files, std::function<void()> endProgram,
-        std::function<bool()> openHelp, MainViewHiding hiding = MainViewHidingOfThisPlatform(),
+        std::function<HelpOpening()> openHelp, MainViewHiding hiding = MainViewHidingOfThisPlatform(),
         GuardClock keyClock = SteadyTime);
     WindowShell(const WindowShell&) = delete;
     WindowShell& operator=(const WindowShell&) = delete;
@@ -102,7 +103,7 @@ private:
 
     FileStore& files_;
     std::function<void()> endProgram_;
-    std::function<bool()> openHelp_;
+    std::function<HelpOpening()> openHelp_;
     MainViewHiding hiding_;
     GuardClock keyClock_;
     ContentsCover mainCover_;
