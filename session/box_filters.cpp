@@ -36,7 +36,7 @@ std::string StandardAgeText(std::string_view text, std::string_view decimalSepar
     return number ? StandardNumberText(*number, decimalSeparator) : std::string();
 }
 
-std::string PrintableText(std::string_view text)
+std::string WithoutControlCharacters(std::string_view text)
 {
     std::u32string characters = DecodeUtf8(text);
     std::erase_if(characters, IsControlCharacter);
@@ -71,7 +71,7 @@ StorableSplit PutIntoBox(ProfileBox box, std::string_view text, std::string_view
 {
     std::string kept = CutToLength(text, BoxLength(box));
     if (box != ProfileBox::Age) {
-        return SplitStorable(PrintableText(kept));
+        return SplitStorable(WithoutControlCharacters(kept));
     }
     for (std::string standard = StandardAgeText(kept, decimalSeparator); standard != kept;
          standard = StandardAgeText(kept, decimalSeparator)) {

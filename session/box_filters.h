@@ -14,7 +14,7 @@ std::string StandardAgeText(std::string_view text, std::string_view decimalSepar
 
 // The text without control characters. A line break pasted into a name would otherwise split the
 // profile or leader file line it is saved in, and the record would read back wrong.
-std::string PrintableText(std::string_view text);
+std::string WithoutControlCharacters(std::string_view text);
 
 // A name box's text split into what the game's files can hold and the letters they can't: the
 // files are in Windows-1257, and a letter outside it would be saved as "?".

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "edit_console.h"
 
-#include "terminal/line_reader.h"
+#include "terminal/descriptor_lines.h"
 #include "terminal/line_wrap.h"
 
 #include <cerrno>

@@ -61,7 +61,7 @@ std::string PadLeft(const std::string& text, std::size_t columns)
 // A nickname cut to its column.
 std::string Cut(std::string_view text, std::size_t columns)
 {
-    std::u32string letters = DecodeUtf8(Printable(text));
+    std::u32string letters = DecodeUtf8(ForTerminal(text));
     letters.resize(std::min(letters.size(), columns));
     std::string cut;
     for (const char32_t letter : letters) {
@@ -137,10 +137,10 @@ std::string MarkLine(const std::vector<DayMark>& timeline, std::size_t columns)
 }
 
 // The record's points come from a file, whose control characters must not reach the terminal.
-std::string PrintablePointsSummary(
+std::string PointsSummaryForTerminal(
     const std::vector<SeasonRecord>& seasons, std::optional<std::string_view> leaderPoints)
 {
-    return Printable(PointsSummary(seasons, leaderPoints));
+    return ForTerminal(PointsSummary(seasons, leaderPoints));
 }
 
 } // namespace
@@ -155,7 +155,7 @@ std::vector<std::string> HistoryTableLines(const std::vector<SeasonRecord>& seas
         lines.push_back(TableLine({std::to_string(row + 1) + ".", LocalTimeText(season.endedAt),
             Cut(season.nickname, kNicknameColumns), std::to_string(season.rating),
             season.newLeader ? "*" : "",
-            std::to_string(season.finalRank) + " " + Printable(season.finalRankTitle)}));
+            std::to_string(season.finalRank) + " " + ForTerminal(season.finalRankTitle)}));
     }
     return lines;
 }
@@ -210,7 +210,7 @@ std::vector<std::string> HistoryListingLines(
     if (!seasons.empty()) {
         lines = HistoryTableLines(seasons, seasons.size());
     }
-    lines.push_back(PrintablePointsSummary(seasons, leaderPoints));
+    lines.push_back(PointsSummaryForTerminal(seasons, leaderPoints));
     return lines;
 }
 
@@ -227,7 +227,7 @@ std::vector<std::string> HistoryViewLines(const std::vector<SeasonRecord>& seaso
     const Screen& screen, std::optional<std::string_view> leaderPoints)
 {
     if (seasons.empty()) {
-        return {PrintablePointsSummary(seasons, leaderPoints)};
+        return {PointsSummaryForTerminal(seasons, leaderPoints)};
     }
     const std::size_t rows = std::min(TableRowsFor(screen), seasons.size());
     if (row <= 0 || static_cast<std::size_t>(row) > rows) {
@@ -240,12 +240,12 @@ std::vector<std::string> HistoryViewLines(const std::vector<SeasonRecord>& seaso
     const SeasonRecord& chosen = seasons[seasons.size() - static_cast<std::size_t>(row)];
     lines.emplace_back();
     lines.push_back(
-        Format(Tr("{0}. sezona: {1}, punkti: {2}"), row, Printable(chosen.nickname), chosen.rating));
+        Format(Tr("{0}. sezona: {1}, punkti: {2}"), row, ForTerminal(chosen.nickname), chosen.rating));
     for (std::string& line : TimelineChartLines(chosen, screen.letters, screen.width)) {
         lines.push_back(std::move(line));
     }
     lines.push_back(TimelineSummary(chosen));
-    lines.push_back(PrintablePointsSummary(seasons, leaderPoints));
+    lines.push_back(PointsSummaryForTerminal(seasons, leaderPoints));
     return lines;
 }
 

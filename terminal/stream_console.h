@@ -3,7 +3,7 @@
 
 #include "terminal/charset.h"
 #include "terminal/console.h"
-#include "terminal/line_reader.h"
+#include "terminal/descriptor_lines.h"
 
 #include <functional>
 #include <ostream>
@@ -25,7 +25,7 @@ public:
     bool OutputClosed() const override { return out_.fail(); }
 
 private:
-    LineReader in_;
+    DescriptorLines in_;
     std::ostream& out_;
     const Charset& charset_;
     std::function<std::size_t()> width_;

@@ -16,7 +16,7 @@ std::string CrimeLine(const CareerState& state, int index)
 {
     const std::vector<std::string>& crimes = state.Crimes.Get();
     const auto entry = static_cast<std::size_t>(index) + 1;
-    const std::string name = entry < crimes.size() ? Printable(CaptionText(crimes[entry])) : std::string();
+    const std::string name = entry < crimes.size() ? ForTerminal(CaptionText(crimes[entry])) : std::string();
     const std::string marker = index == state.Selected.Get() ? "* " : "  ";
     std::string line = marker + Number(index + 1) + ".";
     if (!name.empty()) {
@@ -27,7 +27,7 @@ std::string CrimeLine(const CareerState& state, int index)
 
 } // namespace
 
-std::string Printable(std::string_view text)
+std::string ForTerminal(std::string_view text)
 {
     std::string printable;
     for (const char32_t character : DecodeUtf8(text)) {
@@ -39,9 +39,9 @@ std::string Printable(std::string_view text)
 std::vector<std::string> GameStartLines(const CareerState& state, const Painter& paint)
 {
     return {
-        Format(Tr("Šodien ir: {0}"), paint(Printable(state.Datums.Get()), Tone::Record)),
-        Format(Tr("Vārds: {0}, Vecums: {1}, Kļička: {2}"), Printable(state.Vards.Get()),
-            Printable(state.Vecums.Get()), Printable(state.Klicka.Get())),
+        Format(Tr("Šodien ir: {0}"), paint(ForTerminal(state.Datums.Get()), Tone::Record)),
+        Format(Tr("Vārds: {0}, Vecums: {1}, Kļička: {2}"), ForTerminal(state.Vards.Get()),
+            ForTerminal(state.Vecums.Get()), ForTerminal(state.Klicka.Get())),
     };
 }
 
@@ -50,14 +50,14 @@ std::vector<std::string> TurnLines(const CareerState& state, const Painter& pain
     std::vector<std::string> lines {
         DayLine(state.Diena.Get()),
         Format(Tr("Reitings: {0}"), paint(Number(state.Reitings.Get()), Tone::Value)),
-        Format(Tr("Statuss: {0}"), paint(Printable(state.Statuss.Get()), Tone::Title)),
+        Format(Tr("Statuss: {0}"), paint(ForTerminal(state.Statuss.Get()), Tone::Title)),
         Format(Tr("Navars: {0}"), paint(Number(state.Navars.Get()), Tone::Value)),
         Format(Tr("Piedāvājums: Risks(%): {0}, Reitings: {1}, Navars: {2}"),
             paint(Number(state.Risk.Get()), Tone::Value), paint(Number(state.Reit.Get()), Tone::Value),
             paint(Number(state.Nav.Get()), Tone::Value)),
         Format(Tr("Līderis: {0}, Reitings: {1}"),
-            paint(Printable(ShownLeader(state.Boss.Get())), Tone::Title),
-            paint(Printable(state.Punkti.Get()), Tone::Record)),
+            paint(ForTerminal(ShownLeader(state.Boss.Get())), Tone::Title),
+            paint(ForTerminal(state.Punkti.Get()), Tone::Record)),
         Tr("Izvēlies noziegumu!"),
     };
     for (int index = 0; index < kCrimesPerRank; ++index) {
@@ -69,7 +69,8 @@ std::vector<std::string> TurnLines(const CareerState& state, const Painter& pain
 std::string SeasonEndLine(const CareerState& state, const Painter& paint)
 {
     return Format(Tr("Sezona beigusies. Tavs reitings: {0}; līdera rekords: {1}."),
-        paint(Number(state.Reitings.Get()), Tone::Value), paint(Printable(state.Punkti.Get()), Tone::Record));
+        paint(Number(state.Reitings.Get()), Tone::Value),
+        paint(ForTerminal(state.Punkti.Get()), Tone::Record));
 }
 
 std::string CaptionText(std::string_view caption)

@@ -15,7 +15,7 @@ namespace tumsvaldis::terminal {
 
 // A text from a data file or from the player as it may go to a terminal: a control character
 // there could move the cursor or recolour the screen, so each shows as "?".
-std::string Printable(std::string_view text);
+std::string ForTerminal(std::string_view text);
 
 // Once a game: today's date and the player's profile.
 std::vector<std::string> GameStartLines(const CareerState& state, const Painter& paint);

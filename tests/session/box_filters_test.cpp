@@ -70,7 +70,7 @@ class PrintableTextTest : public ::testing::TestWithParam<PrintableCase> { };
 
 TEST_P(PrintableTextTest, DropsControlCharactersOnly)
 {
-    EXPECT_EQ(PrintableText(GetParam().text), GetParam().printable);
+    EXPECT_EQ(WithoutControlCharacters(GetParam().text), GetParam().printable);
 }
 
 INSTANTIATE_TEST_SUITE_P(Texts, PrintableTextTest,

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "game/career_state.h"
-#include "game/spoken_board.h"
+#include "session/spoken_board.h"
 
 #include <QObject>
 #include <QTimer>

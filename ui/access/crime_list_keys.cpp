@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/access/crime_list_keys.h"
 
-#include "game/spoken_board.h"
+#include "session/spoken_board.h"
 
 #include <QFocusEvent>
 #include <QKeyEvent>

@@ -2,7 +2,7 @@
 #include "ui/windows/arrest_dialog.h"
 
 #include "game/career_rules.h"
-#include "game/spoken_board.h"
+#include "session/spoken_board.h"
 #include "ui/access/read_out_key.h"
 #include "ui/access/spoken_notice.h"
 #include "ui/look/buttons.h"

@@ -2,7 +2,7 @@
 #include "ui/windows/main_window.h"
 
 #include "game/career_rules.h"
-#include "game/spoken_board.h"
+#include "session/spoken_board.h"
 #include "texts/catalogue.h"
 #include "ui/access/board_announcer.h"
 #include "ui/access/crime_list_keys.h"

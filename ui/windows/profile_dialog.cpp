@@ -172,7 +172,7 @@ void ProfileDialog::FilterAge()
 
 void ProfileDialog::KeepStorable(QLineEdit* box)
 {
-    const StorableSplit split = SplitStorable(PrintableText(box->text().toStdString()));
+    const StorableSplit split = SplitStorable(WithoutControlCharacters(box->text().toStdString()));
     const QString kept = QString::fromStdString(split.kept);
     if (split.refused.empty()) {
         Rewrite(box, kept);
@@ -183,7 +183,8 @@ void ProfileDialog::KeepStorable(QLineEdit* box)
     SayAloud(note);
     // The cursor stays after the letters that were kept before it.
     const std::string beforeCursor = box->text().left(box->cursorPosition()).toStdString();
-    const qsizetype cursor = QString::fromStdString(SplitStorable(PrintableText(beforeCursor)).kept).size();
+    const qsizetype cursor
+        = QString::fromStdString(SplitStorable(WithoutControlCharacters(beforeCursor)).kept).size();
     Rewrite(box, kept);
     box->setCursorPosition(static_cast<int>(cursor));
 }

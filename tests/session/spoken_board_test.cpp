@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "game/spoken_board.h"
+#include "session/spoken_board.h"
 
 #include <gtest/gtest.h>
 

@@ -8,8 +8,8 @@
 
 namespace tumsvaldis {
 
-// What a player who cannot see the board is told about it, in Latvian: the sentences a screen
-// reader speaks after a move, on the read-out key and on a crime option.
+// What a player who cannot see the board is told about it, in the player's language: the sentences
+// a screen reader speaks after a move, on the read-out key and on a crime option.
 
 // The values of the board that a change summary compares.
 struct BoardSnapshot {

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "line_reader.h"
+#include "descriptor_lines.h"
 
 #include "texts/catalogue.h"
 #include "texts/format.h"
@@ -30,12 +30,12 @@ std::string LineCutNotice()
     return Format(Tr("Rinda par garu: ņemti tikai pirmie {0} baiti."), static_cast<int>(kLineBound));
 }
 
-LineReader::LineReader(int input, int stop)
+DescriptorLines::DescriptorLines(int input, int stop)
     : input_(input)
     , stop_(stop)
 { }
 
-std::optional<LineReader::Line> LineReader::Next()
+std::optional<DescriptorLines::Line> DescriptorLines::Next()
 {
     if (IsReadable(stop_)) {
         return std::nullopt;
@@ -76,7 +76,7 @@ bool WaitForInput(int input, int stop)
     return !Readable(waits[0]);
 }
 
-bool LineReader::Fill()
+bool DescriptorLines::Fill()
 {
     start_ = 0;
     end_ = 0;

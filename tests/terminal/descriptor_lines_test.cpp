@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The terminal's line reading: lines of any length cost at most the bound, and a termination
 // request ends a wait for input.
-#include "terminal/line_reader.h"
+#include "terminal/descriptor_lines.h"
 
 #include <gtest/gtest.h>
 
@@ -15,7 +15,7 @@
 
 namespace tumsvaldis::terminal {
 
-using Line = LineReader::Line;
+using Line = DescriptorLines::Line;
 
 // A line of megabytes shows as its size and its start.
 void PrintTo(const Line& line, std::ostream* out)
@@ -48,7 +48,7 @@ private:
 std::vector<Line> AllLines(const std::string& input)
 {
     const InputFile file(input);
-    LineReader reader(file.Descriptor(), -1);
+    DescriptorLines reader(file.Descriptor(), -1);
     std::vector<Line> lines;
     while (auto line = reader.Next()) {
         lines.push_back(*line);
@@ -66,14 +66,14 @@ void PrintTo(const Reading& reading, std::ostream* out) { *out << reading.name; 
 
 const std::string kBound(kLineBound, 'a');
 
-class LineReaderTest : public ::testing::TestWithParam<Reading> { };
+class DescriptorLinesTest : public ::testing::TestWithParam<Reading> { };
 
-TEST_P(LineReaderTest, KeepsAtMostTheBoundOfEachLine)
+TEST_P(DescriptorLinesTest, KeepsAtMostTheBoundOfEachLine)
 {
     EXPECT_EQ(AllLines(GetParam().input), GetParam().lines);
 }
 
-INSTANTIATE_TEST_SUITE_P(Inputs, LineReaderTest,
+INSTANTIATE_TEST_SUITE_P(Inputs, DescriptorLinesTest,
     ::testing::Values(Reading {"Nothing", "", {}},
         Reading {"LinesAndAnEmptyOne", "3\n\nJānis\r\n", {{"3"}, {""}, {"Jānis\r"}}},
         Reading {"ALastLineWithoutItsEnd", "1\nz", {{"1"}, {"z"}}},
@@ -104,11 +104,11 @@ struct Pipe {
     std::array<int, 2> ends {};
 };
 
-TEST(LineReaderTest, AStopEndsTheInputEvenWithLinesWaiting)
+TEST(DescriptorLinesTest, AStopEndsTheInputEvenWithLinesWaiting)
 {
     const Pipe input;
     const Pipe stop;
-    LineReader reader(input.ends[0], stop.ends[0]);
+    DescriptorLines reader(input.ends[0], stop.ends[0]);
     input.Write("1\n2\n3");
     ASSERT_EQ(reader.Next(), (Line {"1"}));
 
@@ -119,17 +119,17 @@ TEST(LineReaderTest, AStopEndsTheInputEvenWithLinesWaiting)
 }
 
 // Nothing comes on the input; without the stop the reader would wait for ever.
-TEST(LineReaderTest, AStopEndsAWaitForInput)
+TEST(DescriptorLinesTest, AStopEndsAWaitForInput)
 {
     const Pipe input;
     const Pipe stop;
-    LineReader reader(input.ends[0], stop.ends[0]);
+    DescriptorLines reader(input.ends[0], stop.ends[0]);
     stop.Write("x");
 
     EXPECT_EQ(reader.Next(), std::nullopt);
 }
 
-TEST(LineReaderTest, TheNoticeSaysTheBound)
+TEST(DescriptorLinesTest, TheNoticeSaysTheBound)
 {
     EXPECT_EQ(LineCutNotice(), "Rinda par garu: ņemti tikai pirmie 4096 baiti.");
 }

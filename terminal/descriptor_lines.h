@@ -23,7 +23,7 @@ bool WaitForInput(int input, int stop);
 // Lines from a file descriptor, each without its line end and at most kLineBound bytes long: the
 // rest of a longer line is read and dropped as it comes, so that a line of any length costs no more
 // memory than the bound. A wait for input also ends once the descriptor `stop` is readable.
-class LineReader {
+class DescriptorLines {
 public:
     struct Line {
         std::string text;
@@ -34,7 +34,7 @@ public:
     };
 
     // stop: -1 for none.
-    LineReader(int input, int stop);
+    DescriptorLines(int input, int stop);
 
     // The next line, or nothing at the end of the input, when it cannot be read, or once `stop` is
     // readable (even with lines still waiting). A last line without a line end counts.
