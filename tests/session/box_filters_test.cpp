@@ -60,25 +60,25 @@ INSTANTIATE_TEST_SUITE_P(Locales, StandardAgeTextTest,
         AgeCase {"Latvian", kComma, "\u00a05\t", "5"}),
     [](const auto& info) { return std::string(info.param.locale) + "_" + TestName(info.param.text); });
 
-struct PrintableCase {
+struct ControlCharactersCase {
     const char* name;
     std::string text;
     std::string printable;
 };
 
-class PrintableTextTest : public ::testing::TestWithParam<PrintableCase> { };
+class WithoutControlCharactersTest : public ::testing::TestWithParam<ControlCharactersCase> { };
 
-TEST_P(PrintableTextTest, DropsControlCharactersOnly)
+TEST_P(WithoutControlCharactersTest, DropsControlCharactersOnly)
 {
     EXPECT_EQ(WithoutControlCharacters(GetParam().text), GetParam().printable);
 }
 
-INSTANTIATE_TEST_SUITE_P(Texts, PrintableTextTest,
-    ::testing::Values(PrintableCase {"Plain", "Žibens 7", "Žibens 7"},
-        PrintableCase {"LineBreaks", "Ēnu\r\nKārlis\n", "ĒnuKārlis"},
-        PrintableCase {"NulAndTab", std::string("a\0b\tc", 5), "abc"},
-        PrintableCase {"C1ControlAndDelete", "a\u0085b\x7f", "ab"},
-        PrintableCase {"MarkupStays", "<b>&amp;</b>", "<b>&amp;</b>"}),
+INSTANTIATE_TEST_SUITE_P(Texts, WithoutControlCharactersTest,
+    ::testing::Values(ControlCharactersCase {"Plain", "Žibens 7", "Žibens 7"},
+        ControlCharactersCase {"LineBreaks", "Ēnu\r\nKārlis\n", "ĒnuKārlis"},
+        ControlCharactersCase {"NulAndTab", std::string("a\0b\tc", 5), "abc"},
+        ControlCharactersCase {"C1ControlAndDelete", "a\u0085b\x7f", "ab"},
+        ControlCharactersCase {"MarkupStays", "<b>&amp;</b>", "<b>&amp;</b>"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct SplitCase {
