@@ -22,6 +22,8 @@
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
 
+#include <algorithm>
+
 namespace tumsvaldis::viewer {
 
 using ui::TrQ;
@@ -68,7 +70,8 @@ HelpWindow::HelpWindow(const HelpBook& book, QWidget* parent)
     panes->addWidget(page_);
     panes->setStretchFactor(1, 1);
     const QSize size = InDesktopEms(kWindowEms, *this);
-    const int contentsWidth = InDesktopEms({kContentsEms, 1}, *this).width();
+    const int contentsWidth
+        = std::max(InDesktopEms({kContentsEms, 1}, *this).width(), navigation_->WidthOfAllTabs());
     panes->setSizes({contentsWidth, size.width() - contentsWidth});
     setCentralWidget(panes);
     setTabOrder(contents_, page_);

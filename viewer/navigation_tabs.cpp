@@ -6,7 +6,9 @@
 #include "viewer/search_panel.h"
 
 #include <QEvent>
+#include <QStyle>
 #include <QTabBar>
+#include <QToolButton>
 
 namespace tumsvaldis::viewer {
 
@@ -17,6 +19,11 @@ NavigationTabs::NavigationTabs(const HelpBook& book, QWidget* contents, QWidget*
 {
     setObjectName(QStringLiteral("navigation"));
     tabBar()->setFocusPolicy(Qt::NoFocus);
+    // The tabs' scroll buttons, there when the pane is narrow, are never in the way of Tab from the
+    // page: the access keys and Ctrl+Tab choose a tab.
+    for (QToolButton* scroll : tabBar()->findChildren<QToolButton*>()) {
+        scroll->setFocusPolicy(Qt::NoFocus);
+    }
     tabBar()->installEventFilter(this);
     auto* index = new IndexPanel(book.Index());
     index->setObjectName(QStringLiteral("indexPanel"));
@@ -30,6 +37,12 @@ NavigationTabs::NavigationTabs(const HelpBook& book, QWidget* contents, QWidget*
     connect(search, &SearchPanel::Chosen, this, &NavigationTabs::Chosen);
     connect(
         this, &QTabWidget::currentChanged, this, [this] { currentWidget()->setFocus(Qt::TabFocusReason); });
+}
+
+int NavigationTabs::WidthOfAllTabs() const
+{
+    return tabBar()->sizeHint().width()
+        + 2 * style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, this);
 }
 
 // A tab's access key moves into it even when the tab is chosen already, as from the page.

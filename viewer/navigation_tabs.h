@@ -16,6 +16,9 @@ class NavigationTabs final : public QTabWidget {
 public:
     NavigationTabs(const HelpBook& book, QWidget* contents, QWidget* parent = nullptr);
 
+    // The width that shows every tab whole.
+    int WidthOfAllTabs() const;
+
 signals:
     // A page was chosen in the index or the search: the link to it from the file's root.
     void Chosen(const QString& link);
