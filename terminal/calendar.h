@@ -2,7 +2,7 @@
 #pragma once
 
 #include "game/shell.h"
-#include "terminal/charset.h"
+#include "command_line/charset.h"
 
 #include <cstdint>
 #include <string>

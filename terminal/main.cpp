@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "calendar.h"
-#include "charset.h"
+#include "command_line/charset.h"
+#include "command_line/usage.h"
 #include "edit_console.h"
 #include "game/clock_random.h"
 #include "game/leader_record.h"
@@ -18,7 +19,6 @@
 #include "texts/catalogue.h"
 #include "texts/language.h"
 #include "texts/locale_folder.h"
-#include "usage.h"
 
 #include <clocale>
 #include <csignal>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "terminal/charset.h"
+#include "command_line/charset.h"
 #include "terminal/console.h"
 #include "terminal/descriptor_lines.h"
 

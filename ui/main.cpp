@@ -1,20 +1,20 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "command_line/charset.h"
+#include "command_line/usage.h"
 #include "common/build_record.h"
 #include "desktop/bring_to_front.h"
 #include "desktop/help_viewer.h"
 #include "game/clock_random.h"
-#include "session/data_files.h"
 #include "platform/one_game_per_folder.h"
+#include "session/data_files.h"
 #include "storage/directory_store.h"
-#include "terminal/charset.h"
-#include "terminal/usage.h"
 #include "texts/catalogue.h"
 #include "texts/language.h"
 #include "texts/locale_folder.h"
 #include "ui/artwork/artwork.h"
+#include "ui/messages/qt_texts.h"
+#include "ui/windows/folder_messages.h"
 #include "ui/windows/main_window.h"
-#include "ui/windows/message_box.h"
-#include "ui/windows/qt_texts.h"
 #include "ui/windows/run_game.h"
 #include "ui/windows/window_shell.h"
 
@@ -73,8 +73,7 @@ int main(int argc, char* argv[])
         return 0;
     }
     if (!folder.MayPlay()) {
-        tumsvaldis::ui::TellPlayer(nullptr, tumsvaldis::MessageIcon::Error,
-            QString::fromStdString(tumsvaldis::platform::UnavailableText()), QStringLiteral("Tumsvaldis"));
+        tumsvaldis::ui::TellFolderUnavailable();
         return 1;
     }
 

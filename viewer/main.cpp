@@ -1,19 +1,19 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // tumsvaldis-help: the game's own help viewer. It shows the help file given as its one argument;
 // --help and --version answer without a display.
+#include "command_line/charset.h"
+#include "command_line/usage.h"
 #include "common/build_record.h"
 #include "desktop/bring_to_front.h"
-#include "terminal/charset.h"
-#include "terminal/usage.h"
 #include "texts/catalogue.h"
 #include "texts/format.h"
 #include "texts/language.h"
 #include "texts/locale_folder.h"
+#include "ui/access/spoken_notice.h"
 #include "ui/artwork/artwork.h"
 #include "ui/look/texts.h"
-#include "ui/windows/message_box.h"
-#include "ui/windows/qt_texts.h"
-#include "ui/windows/window_roles.h"
+#include "ui/messages/message_box.h"
+#include "ui/messages/qt_texts.h"
 #include "viewer/front_requests.h"
 #include "viewer/help_book.h"
 #include "viewer/help_window.h"
@@ -134,7 +134,7 @@ int main(int argc, char* argv[])
     QApplication::setWindowIcon(ui::WindowIcon());
     ui::InstallQtTexts(language);
     // The notice that tells a screen reader the link in focus is spoken as a notification.
-    ui::InstallWindowRoles();
+    ui::InstallSpokenNoticeRole();
 
     const auto file = HelpFileArgument(QApplication::arguments().mid(1));
     if (const auto* mistake = std::get_if<std::string>(&file)) {

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "terminal/charset.h"
+#include "command_line/charset.h"
 
 #include <gtest/gtest.h>
 

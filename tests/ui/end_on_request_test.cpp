@@ -2,7 +2,7 @@
 // A request to end the window game (a termination signal) while the game waits for the player:
 // what is open closes as its close box would, saving the leader record, and the program ends. A
 // question waiting counts as answered No, and from then on no message waits for the player.
-#include "ui/windows/message_box.h"
+#include "ui/messages/message_box.h"
 #include "window_test.h"
 
 #include <QTest>

@@ -3,9 +3,9 @@
 // access keys, Qt's own texts, and the files, which stay as they are in Latvian.
 #include "texts/catalogue.h"
 #include "texts/language.h"
+#include "ui/messages/qt_texts.h"
 #include "ui/windows/arrest_dialog.h"
 #include "ui/windows/profile_dialog.h"
-#include "ui/windows/qt_texts.h"
 #include "window_test.h"
 
 #include <QAbstractButton>

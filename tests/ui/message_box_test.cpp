@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ui/windows/message_box.h"
+#include "ui/messages/message_box.h"
+#include "ui/windows/folder_messages.h"
 
 #include <QAbstractButton>
 #include <QApplication>

@@ -4,8 +4,8 @@
 #include "tests/support/profile_inputs.h"
 #include "ui/artwork/artwork.h"
 #include "ui/look/look.h"
+#include "ui/messages/qt_texts.h"
 #include "ui/windows/profile_dialog.h"
-#include "ui/windows/qt_texts.h"
 #include "window_fixture.h"
 
 #include <QAccessible>

@@ -1,9 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/access/spoken_notice.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QApplication>
 #include <QEvent>
 #include <QVariant>
+
+#include <mutex>
 
 namespace tumsvaldis::ui {
 
@@ -47,6 +51,22 @@ bool SayAloud(const QString& text)
     }
     notice->Say(text);
     return true;
+}
+
+namespace {
+
+QAccessibleInterface* NoticeRole(const QString& /*className*/, QObject* object)
+{
+    auto* notice = qobject_cast<SpokenNotice*>(object);
+    return notice == nullptr ? nullptr : new QAccessibleWidget(notice, QAccessible::Notification);
+}
+
+} // namespace
+
+void InstallSpokenNoticeRole()
+{
+    static std::once_flag once;
+    std::call_once(once, [] { QAccessible::installFactory(NoticeRole); });
 }
 
 } // namespace tumsvaldis::ui

@@ -22,6 +22,10 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 };
 
+// Tells screen readers that a spoken notice is a notification, which they speak when it appears.
+// Installing it again does nothing.
+void InstallSpokenNoticeRole();
+
 // Says the text aloud through a screen reader, in the program's active window. False when no
 // shown window of the program is active, so there is no one to say it to yet.
 bool SayAloud(const QString& text);

@@ -16,7 +16,7 @@
 #include "ui/look/look.h"
 #include "ui/look/picture_panel.h"
 #include "ui/look/texts.h"
-#include "ui/windows/message_box.h"
+#include "ui/messages/message_box.h"
 
 #include <QApplication>
 #include <QButtonGroup>

@@ -21,9 +21,6 @@ QAccessibleInterface* WindowRole(const QString& /*className*/, QObject* object)
     if (auto* main = qobject_cast<MainWindow*>(object)) {
         return new QAccessibleWidget(main, QAccessible::Window);
     }
-    if (auto* notice = qobject_cast<SpokenNotice*>(object)) {
-        return new QAccessibleWidget(notice, QAccessible::Notification);
-    }
     if (qobject_cast<ArrestDialog*>(object) != nullptr || qobject_cast<ProfileDialog*>(object) != nullptr
         || qobject_cast<AboutBox*>(object) != nullptr) {
         return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Dialog);
@@ -37,6 +34,7 @@ void InstallWindowRoles()
 {
     static std::once_flag once;
     std::call_once(once, [] { QAccessible::installFactory(WindowRole); });
+    InstallSpokenNoticeRole();
 }
 
 } // namespace tumsvaldis::ui

@@ -3,10 +3,10 @@
 
 #include "ui/history/history_window.h"
 #include "ui/look/look.h"
+#include "ui/messages/message_box.h"
 #include "ui/windows/about_box.h"
 #include "ui/windows/arrest_dialog.h"
 #include "ui/windows/main_window.h"
-#include "ui/windows/message_box.h"
 #include "ui/windows/profile_dialog.h"
 #include "ui/windows/window_roles.h"
 

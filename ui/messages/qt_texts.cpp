@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ui/windows/qt_texts.h"
+#include "ui/messages/qt_texts.h"
 
 #include <QCoreApplication>
 #include <QLibraryInfo>

@@ -19,7 +19,4 @@ void AnswerMessagesUnattended();
 // Whether a box still waits, or has been answered but its caller not yet told.
 bool MessageWaiting();
 
-// Tells a player who started the game again that it already plays in this folder.
-void TellGameRunsHere();
-
 } // namespace tumsvaldis::ui

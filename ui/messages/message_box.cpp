@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ui/windows/message_box.h"
+#include "ui/messages/message_box.h"
 
-#include "platform/folder_lock.h"
 #include "ui/look/look.h"
 #include "ui/look/texts.h"
 
@@ -147,11 +146,5 @@ void AnswerMessagesUnattended()
 }
 
 bool MessageWaiting() { return Messages().waiting > 0; }
-
-void TellGameRunsHere()
-{
-    TellPlayer(nullptr, MessageIcon::Information, QString::fromStdString(platform::HeldElsewhereText()),
-        QStringLiteral("Tumsvaldis"));
-}
 
 } // namespace tumsvaldis::ui
