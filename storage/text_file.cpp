@@ -91,21 +91,30 @@ std::optional<std::string> LineReader::Next()
 
 std::optional<std::string> LineReader::NextBytes()
 {
-    lastLineCut_ = false;
-    std::streambuf* buffer = input_.rdbuf();
-    if (buffer == nullptr || !input_.good() || linesLeft_ == 0) {
+    std::string bytes;
+    if (!NextBytesInto(bytes)) {
         return std::nullopt;
     }
-    std::string bytes;
+    return bytes;
+}
+
+bool LineReader::NextBytesInto(std::string& bytes)
+{
+    lastLineCut_ = false;
+    bytes.clear();
+    std::streambuf* buffer = input_.rdbuf();
+    if (buffer == nullptr || !input_.good() || linesLeft_ == 0) {
+        return false;
+    }
     const LineEnd end = ReadLineBytes(*buffer, bytes);
     if (end != LineEnd::kLineBreak) {
         input_.setstate(std::ios_base::eofbit);
     }
     if (end == LineEnd::kNoLine) {
-        return std::nullopt;
+        return false;
     }
     --linesLeft_;
-    return bytes;
+    return true;
 }
 
 std::string EncodeLines(const std::vector<std::string>& lines)

@@ -29,6 +29,10 @@ public:
     std::optional<std::string> Next();
     // The same, as the file's bytes, for a file in another encoding.
     std::optional<std::string> NextBytes();
+    // The next line's bytes put in place of what `bytes` held, reusing its storage, so that lines
+    // passed over cost neither an allocation nor their decoding; false, with `bytes` emptied,
+    // where NextBytes would give nothing.
+    bool NextBytesInto(std::string& bytes);
     // Whether the line just read was longer than the line bound and so was cut.
     bool LastLineCut() const { return lastLineCut_; }
 
