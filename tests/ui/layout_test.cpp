@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "encodings/cp1257.h"
 #include "tests/support/career_position.h"
 #include "ui/artwork/artwork.h"
+#include "ui/look/look.h"
 #include "ui/windows/main_window.h"
 #include "window_fixture.h"
 
@@ -50,6 +52,32 @@ private slots:
         QCOMPARE(main->minimumSize(), main->maximumSize());
         QVERIFY(!(main->windowFlags() & Qt::WindowMaximizeButtonHint));
         QVERIFY(main->windowFlags() & Qt::WindowMinimizeButtonHint);
+    }
+
+    // The game's fonts take no glyph from another font, so the typeface must hold every character
+    // that the files' code page can bring.
+    static void theGameFontHoldsEveryWindows1257Character_data()
+    {
+        QTest::addColumn<QFont>("font");
+        QTest::newRow("bold") << GameFont(TextSize::Normal);
+        QTest::newRow("bold italic") << GameFont(TextSize::Medium, true);
+        QTest::newRow("regular") << RegularGameFont(TextSize::Small);
+    }
+
+    static void theGameFontHoldsEveryWindows1257Character()
+    {
+        QFETCH(QFont, font);
+        QVERIFY(font.styleStrategy() & QFont::NoFontMerging);
+        const QFontMetrics metrics(font);
+        constexpr char32_t kFirstPrintable = 0x20;
+        constexpr char32_t kDelete = 0x7F;
+        // The highest the code page maps a byte to: U+2122, the trade mark sign.
+        constexpr char32_t kHighest = 0x2122;
+        for (char32_t character = kFirstPrintable; character <= kHighest; ++character) {
+            if (character != kDelete && Cp1257Holds(character)) {
+                QVERIFY2(metrics.inFontUcs4(character), qPrintable(QString::number(character, 16)));
+            }
+        }
     }
 
     void everyControlStandsWhereItWasDrawn_data()
