@@ -173,6 +173,21 @@ private slots:
         }
     }
 
+    // Labels sized to their text lay it out once for their size, where QLabel would lay it out
+    // three times; the size must stay the one QLabel gives.
+    void aLabelSizedToItsTextTakesTheSizeQtGivesIt()
+    {
+        int sized = 0;
+        for (const QLabel* label : main->findChildren<QLabel*>()) {
+            if (label->property("anchorX").isValid() && label->toolTip().isEmpty()) {
+                QCOMPARE(label->size(), label->sizeHint());
+                ++sized;
+            }
+        }
+        constexpr int kLabelsSizedToText = 20;
+        QVERIFY(sized >= kLabelsSizedToText);
+    }
+
     void everyTextFitsItsControl()
     {
         for (QPushButton* button : main->findChildren<QPushButton*>()) {
