@@ -70,9 +70,9 @@ std::string DecodeCp1257(std::string_view bytes)
     std::string text;
     text.reserve(bytes.size());
     const auto isUpperHalf = [](char byte) { return static_cast<unsigned char>(byte) >= 0x80; };
-    for (auto at = bytes.begin(); at != bytes.end();) {
+    for (const auto* at = bytes.begin(); at != bytes.end();) {
         // Runs of ASCII, most of a Latvian text, are copied whole.
-        const auto upper = std::find_if(at, bytes.end(), isUpperHalf);
+        const auto* const upper = std::find_if(at, bytes.end(), isUpperHalf);
         text.append(at, upper);
         if (upper == bytes.end()) {
             break;
