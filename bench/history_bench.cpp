@@ -9,10 +9,12 @@
 
 #include <QTest>
 
+#include <array>
+
 namespace tumsvaldis::ui {
 namespace {
 
-constexpr int kSeasons[] = {1, 1000};
+constexpr std::array kSeasons {1, 1000};
 
 class HistoryBench final : public QObject {
     Q_OBJECT

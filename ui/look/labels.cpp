@@ -33,10 +33,12 @@ std::optional<QSize> OneLineTextSize(QLabel& label)
     const QString text = label.text();
     const Qt::LayoutDirection direction = text.isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight;
     // As QLabel does: no centring, which would only round the size.
-    const int flags = static_cast<int>(QStyle::visualAlignment(direction, label.alignment()))
-        & ~(Qt::AlignVCenter | Qt::AlignHCenter);
+    const Qt::Alignment flags
+        = QStyle::visualAlignment(direction, label.alignment()) & ~(Qt::AlignVCenter | Qt::AlignHCenter);
     constexpr int kUnbounded = 2000;
-    return label.fontMetrics().boundingRect(0, 0, kUnbounded, kUnbounded, flags, text).size();
+    return label.fontMetrics()
+        .boundingRect(0, 0, kUnbounded, kUnbounded, static_cast<int>(flags.toInt()), text)
+        .size();
 }
 
 // Sizes the label to its text, as QWidget::adjustSize would.
