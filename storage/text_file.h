@@ -5,6 +5,7 @@
 #include <istream>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace tumsvaldis {
@@ -42,6 +43,8 @@ private:
     std::streambuf::int_type TakeByte(std::streambuf& buffer);
     bool NextByteIs(std::streambuf& buffer, char expected);
     LineEnd ReadLineBytes(std::streambuf& buffer, std::string& bytes);
+    bool TakeHeldRun(std::streambuf& buffer, std::string& bytes);
+    void Keep(std::string_view run, std::string& bytes);
 
     std::istream& input_;
     ReadBounds bounds_;
