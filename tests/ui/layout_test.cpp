@@ -54,20 +54,20 @@ private slots:
         QVERIFY(main->windowFlags() & Qt::WindowMinimizeButtonHint);
     }
 
-    // The game's fonts take no glyph from another font, so the typeface must hold every character
-    // that the files' code page can bring.
+    // The main window's fonts take no glyph from another font, so the typeface must hold every
+    // character that the files' code page can bring; the other fonts keep their fallbacks.
     static void theGameFontHoldsEveryWindows1257Character_data()
     {
         QTest::addColumn<QFont>("font");
-        QTest::newRow("bold") << GameFont(TextSize::Normal);
-        QTest::newRow("bold italic") << GameFont(TextSize::Medium, true);
-        QTest::newRow("regular") << RegularGameFont(TextSize::Small);
+        QTest::newRow("bold") << Cp1257GameFont(TextSize::Normal);
+        QTest::newRow("bold italic") << Cp1257GameFont(TextSize::Medium, true);
     }
 
     static void theGameFontHoldsEveryWindows1257Character()
     {
         QFETCH(QFont, font);
         QVERIFY(font.styleStrategy() & QFont::NoFontMerging);
+        QVERIFY(!(GameFont(TextSize::Normal).styleStrategy() & QFont::NoFontMerging));
         const QFontMetrics metrics(font);
         constexpr char32_t kFirstPrintable = 0x20;
         constexpr char32_t kDelete = 0x7F;
@@ -167,6 +167,7 @@ private slots:
             QCOMPARE(control->font().pixelSize(), pixelSize);
             QVERIFY(control->font().bold());
             QCOMPARE(control->font().italic(), italic);
+            QVERIFY(control->font().styleStrategy() & QFont::NoFontMerging);
             const QString family = QFontInfo(control->font()).family();
             QVERIFY2(family == QStringLiteral("Courier New") || family == QStringLiteral("Liberation Mono"),
                 qPrintable(family));

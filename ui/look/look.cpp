@@ -37,9 +37,12 @@ QFont GameFont(TextSize size, bool italic)
     font.setPixelSize(static_cast<int>(size));
     font.setBold(true);
     font.setItalic(italic);
-    // The game's texts and the player's names are Windows-1257 letters, all of which the typeface
-    // holds, so no fallback fonts are ever drawn from; without them Qt does not ask fontconfig for a
-    // list of fallbacks for every size and style.
+    return font;
+}
+
+QFont Cp1257GameFont(TextSize size, bool italic)
+{
+    QFont font = GameFont(size, italic);
     font.setStyleStrategy(QFont::NoFontMerging);
     return font;
 }
