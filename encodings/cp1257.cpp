@@ -3,6 +3,7 @@
 
 #include "utf8.h"
 
+#include <algorithm>
 #include <array>
 #include <unordered_map>
 
@@ -68,13 +69,16 @@ std::string DecodeCp1257(std::string_view bytes)
 {
     std::string text;
     text.reserve(bytes.size());
-    for (const char byte : bytes) {
-        const auto value = static_cast<unsigned char>(byte);
-        if (value < 0x80) {
-            text.push_back(byte);
-        } else {
-            AppendUtf8(text, kUpperHalf.at(value - 0x80));
+    const auto isUpperHalf = [](char byte) { return static_cast<unsigned char>(byte) >= 0x80; };
+    for (const auto* at = bytes.begin(); at != bytes.end();) {
+        // Runs of ASCII, most of a Latvian text, are copied whole.
+        const auto* const upper = std::find_if(at, bytes.end(), isUpperHalf);
+        text.append(at, upper);
+        if (upper == bytes.end()) {
+            break;
         }
+        AppendUtf8(text, kUpperHalf.at(static_cast<unsigned char>(*upper) - 0x80));
+        at = upper + 1;
     }
     return text;
 }

@@ -29,7 +29,7 @@ struct RankTest {
 constexpr std::optional<int> kNoBound = std::nullopt;
 
 // The ladder's ten tests in order. Test 10 starts at 899, inside the band of test 9.
-constexpr std::array<RankTest, kLastLevel> kRankTests {{
+constexpr std::array<RankTest, kRankTestCount> kRankTests {{
     {kNoBound, 10, 1},
     {9, 30, 2},
     {29, 60, 3},
@@ -62,9 +62,9 @@ Offer OfferFor(int level, int risk)
     return {risk, reit, reit * level * risk / 10};
 }
 
-std::vector<int> LadderAssignments(int reitings)
+RankLevels LadderAssignments(int reitings)
 {
-    std::vector<int> levels;
+    RankLevels levels;
     for (const RankTest& test : kRankTests) {
         if (Matches(test, reitings)) {
             levels.push_back(test.level);

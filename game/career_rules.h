@@ -4,6 +4,8 @@
 #include "game/random_source.h"
 #include "game/shell.h"
 
+#include <array>
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -33,9 +35,30 @@ int DrawPercent(RandomSource& random);
 // The offer paid at this rank for this risk of arrest.
 Offer OfferFor(int level, int risk);
 
+// The ladder tests a rating once for each rank.
+inline constexpr std::size_t kRankTestCount = kLastLevel;
+
+// The levels the rank ladder assigns for one rating, held in place: a turn asks for them at every
+// change of rating.
+class RankLevels {
+public:
+    using value_type = int;
+    using const_iterator = const int*;
+
+    void push_back(int level) { levels_.at(count_++) = level; }
+    const int* begin() const { return levels_.data(); }
+    const int* end() const { return levels_.data() + count_; }
+    std::size_t size() const { return count_; }
+    int back() const { return levels_.at(count_ - 1); }
+
+private:
+    std::array<int, kRankTestCount> levels_ {};
+    std::size_t count_ = 0;
+};
+
 // The levels the rank ladder assigns for this rating, in the order of its tests; a rating on
 // the border of two bands gets both, and the last one stands.
-std::vector<int> LadderAssignments(int reitings);
+RankLevels LadderAssignments(int reitings);
 
 // Whether the rating beats the record's points, compared as numbers written in digits: the longer
 // text is the greater, texts of one length go by their first differing character. A negative

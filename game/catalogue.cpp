@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "catalogue.h"
 
+#include "encodings/cp1257.h"
 #include "game/career_rules.h"
 
 #include <optional>
-#include <utility>
 
 namespace tumsvaldis {
 
@@ -15,7 +15,8 @@ constexpr int kBlockEntries = 8;
 constexpr int kRanks = kLastLevel;
 static_assert(kCatalogueBounds.lines == kLinesPerRank * (kRanks - 1) + kBlockEntries);
 
-// Reads lines into one buffer; a read that fails leaves the buffer as it was.
+// Reads lines into one buffer; a read that fails leaves the buffer as it was. Lines passed over
+// are kept as bytes only, and decoded only if a later read fails and repeats them.
 class LineBuffer {
 public:
     explicit LineBuffer(std::istream* input)
@@ -25,19 +26,23 @@ public:
         }
     }
 
-    const std::string& ReadNext()
+    void SkipNext()
     {
-        if (reader_) {
-            if (auto line = reader_->Next()) {
-                line_ = std::move(*line);
-            }
+        if (reader_ && reader_->NextBytesInto(scratch_)) {
+            bytes_.swap(scratch_);
         }
-        return line_;
+    }
+
+    std::string ReadNext()
+    {
+        SkipNext();
+        return DecodeCp1257(bytes_);
     }
 
 private:
     std::optional<LineReader> reader_;
-    std::string line_;
+    std::string bytes_;
+    std::string scratch_;
 };
 
 } // namespace
@@ -47,7 +52,7 @@ std::vector<std::string> ReadCatalogueBlock(FileStore& files, int level)
     const OpenedFile catalogue = files.OpenForReading(kCatalogueFile);
     LineBuffer buffer(catalogue.stream.get());
     for (int skipped = 0; skipped < kLinesPerRank * (level - 1); ++skipped) {
-        buffer.ReadNext();
+        buffer.SkipNext();
     }
     std::vector<std::string> block;
     block.reserve(kBlockEntries);

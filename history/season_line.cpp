@@ -88,15 +88,17 @@ bool Take(std::string_view text, std::optional<int> (*rule)(std::string_view), i
     return read.has_value();
 }
 
-// The text between separators, one piece after another.
-std::vector<std::string_view> Pieces(std::string_view text, char separator)
+// Calls `take` with each piece of the text between separators, in order, until it returns false;
+// false then. A timeline has 150 days of four values each, so no piece is copied or collected.
+template <typename Take> bool ForEachPiece(std::string_view text, char separator, Take take)
 {
-    std::vector<std::string_view> pieces;
     for (std::size_t start = 0;;) {
         const std::size_t end = text.find(separator, start);
-        pieces.push_back(text.substr(start, end - start));
+        if (!take(text.substr(start, end - start))) {
+            return false;
+        }
         if (end == std::string_view::npos) {
-            return pieces;
+            return true;
         }
         start = end + 1;
     }
@@ -104,8 +106,17 @@ std::vector<std::string_view> Pieces(std::string_view text, char separator)
 
 std::optional<DayMark> ParseDayMark(std::string_view text)
 {
-    const std::vector<std::string_view> values = Pieces(text, kValueSeparator);
-    if (values.size() != 4) {
+    constexpr std::size_t kValues = 4;
+    std::array<std::string_view, kValues> values;
+    std::size_t count = 0;
+    const bool fits = ForEachPiece(text, kValueSeparator, [&](std::string_view value) {
+        if (count == kValues) {
+            return false;
+        }
+        values.at(count++) = value;
+        return true;
+    });
+    if (!fits || count != kValues) {
         return std::nullopt;
     }
     const auto rating = Number(values[0]);
@@ -306,12 +317,16 @@ std::optional<std::vector<DayMark>> ParseTimelineField(std::string_view field)
     if (field.empty()) {
         return timeline;
     }
-    for (const std::string_view text : Pieces(field, kDaySeparator)) {
+    timeline.reserve(static_cast<std::size_t>(std::ranges::count(field, kDaySeparator)) + 1);
+    const bool read = ForEachPiece(field, kDaySeparator, [&timeline](std::string_view text) {
         const std::optional<DayMark> day = ParseDayMark(text);
-        if (!day) {
-            return std::nullopt;
+        if (day) {
+            timeline.push_back(*day);
         }
-        timeline.push_back(*day);
+        return day.has_value();
+    });
+    if (!read) {
+        return std::nullopt;
     }
     return timeline;
 }

@@ -5,12 +5,34 @@
 
 #include <algorithm>
 #include <streambuf>
+#include <string_view>
 
 namespace tumsvaldis {
 
 namespace {
 
 using Traits = std::streambuf::traits_type;
+
+// The bytes a stream buffer already holds, read in place instead of one call at a time. The
+// members are the buffer's own protected ones, reached through a class derived from it.
+class HeldBytes final : public std::streambuf {
+public:
+    static std::string_view Of(const std::streambuf& buffer)
+    {
+        const char* begin = (buffer.*&HeldBytes::gptr)();
+        const char* end = (buffer.*&HeldBytes::egptr)();
+        return begin == nullptr ? std::string_view()
+                                : std::string_view(begin, static_cast<std::size_t>(end - begin));
+    }
+
+    // Passes over that many of the held bytes, at most as many as the buffer holds.
+    static void Skip(std::streambuf& buffer, std::size_t count)
+    {
+        (buffer.*&HeldBytes::gbump)(static_cast<int>(count));
+    }
+};
+
+bool IsLineBreak(char byte) { return byte == '\n' || byte == '\r'; }
 
 } // namespace
 
@@ -53,14 +75,44 @@ bool LineReader::NextByteIs(std::streambuf& buffer, char expected)
     }
 }
 
-// Appends the bytes of one line, up to the line bound, and consumes its line break.
+// Keeps the bytes of a line up to the line bound, noting a line cut there.
+void LineReader::Keep(std::string_view run, std::string& bytes)
+{
+    const std::size_t room = bounds_.lineBytes - std::min(bytes.size(), bounds_.lineBytes);
+    bytes.append(run.substr(0, room));
+    if (run.size() > room) {
+        lastLineCut_ = true;
+    }
+}
+
+// Takes the bytes the buffer already holds up to the next line break, within the file bound; false
+// when there were none.
+bool LineReader::TakeHeldRun(std::streambuf& buffer, std::string& bytes)
+{
+    constexpr std::size_t kLargestStep = 1 << 20;
+    const std::string_view held = HeldBytes::Of(buffer).substr(0, std::min(bytesLeft_, kLargestStep));
+    const auto run = static_cast<std::size_t>(std::ranges::find_if(held, IsLineBreak) - held.begin());
+    if (run == 0) {
+        return false;
+    }
+    Keep(held.substr(0, run), bytes);
+    HeldBytes::Skip(buffer, run);
+    bytesLeft_ -= run;
+    return true;
+}
+
+// Appends the bytes of one line, up to the line bound, and consumes its line break. The bytes the
+// buffer holds are taken a run at a time, the rest one at a time.
 LineReader::LineEnd LineReader::ReadLineBytes(std::streambuf& buffer, std::string& bytes)
 {
-    auto next = TakeByte(buffer);
-    if (Traits::eq_int_type(next, Traits::eof())) {
-        return LineEnd::kNoLine;
-    }
-    for (; !Traits::eq_int_type(next, Traits::eof()); next = TakeByte(buffer)) {
+    bool anyByte = false;
+    for (;;) {
+        anyByte = TakeHeldRun(buffer, bytes) || anyByte;
+        const auto next = TakeByte(buffer);
+        if (Traits::eq_int_type(next, Traits::eof())) {
+            return anyByte ? LineEnd::kEndOfInput : LineEnd::kNoLine;
+        }
+        anyByte = true;
         const char byte = Traits::to_char_type(next);
         if (byte == '\n') {
             return LineEnd::kLineBreak;
@@ -71,13 +123,8 @@ LineReader::LineEnd LineReader::ReadLineBytes(std::streambuf& buffer, std::strin
             }
             return LineEnd::kLineBreak;
         }
-        if (bytes.size() < bounds_.lineBytes) {
-            bytes.push_back(byte);
-        } else {
-            lastLineCut_ = true;
-        }
+        Keep(std::string_view(&byte, 1), bytes);
     }
-    return LineEnd::kEndOfInput;
 }
 
 std::optional<std::string> LineReader::Next()
@@ -91,21 +138,30 @@ std::optional<std::string> LineReader::Next()
 
 std::optional<std::string> LineReader::NextBytes()
 {
-    lastLineCut_ = false;
-    std::streambuf* buffer = input_.rdbuf();
-    if (buffer == nullptr || !input_.good() || linesLeft_ == 0) {
+    std::string bytes;
+    if (!NextBytesInto(bytes)) {
         return std::nullopt;
     }
-    std::string bytes;
+    return bytes;
+}
+
+bool LineReader::NextBytesInto(std::string& bytes)
+{
+    lastLineCut_ = false;
+    bytes.clear();
+    std::streambuf* buffer = input_.rdbuf();
+    if (buffer == nullptr || !input_.good() || linesLeft_ == 0) {
+        return false;
+    }
     const LineEnd end = ReadLineBytes(*buffer, bytes);
     if (end != LineEnd::kLineBreak) {
         input_.setstate(std::ios_base::eofbit);
     }
     if (end == LineEnd::kNoLine) {
-        return std::nullopt;
+        return false;
     }
     --linesLeft_;
-    return bytes;
+    return true;
 }
 
 std::string EncodeLines(const std::vector<std::string>& lines)

@@ -5,6 +5,7 @@
 #include <istream>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace tumsvaldis {
@@ -29,6 +30,10 @@ public:
     std::optional<std::string> Next();
     // The same, as the file's bytes, for a file in another encoding.
     std::optional<std::string> NextBytes();
+    // The next line's bytes put in place of what `bytes` held, reusing its storage, so that lines
+    // passed over cost neither an allocation nor their decoding; false, with `bytes` emptied,
+    // where NextBytes would give nothing.
+    bool NextBytesInto(std::string& bytes);
     // Whether the line just read was longer than the line bound and so was cut.
     bool LastLineCut() const { return lastLineCut_; }
 
@@ -38,6 +43,8 @@ private:
     std::streambuf::int_type TakeByte(std::streambuf& buffer);
     bool NextByteIs(std::streambuf& buffer, char expected);
     LineEnd ReadLineBytes(std::streambuf& buffer, std::string& bytes);
+    bool TakeHeldRun(std::streambuf& buffer, std::string& bytes);
+    void Keep(std::string_view run, std::string& bytes);
 
     std::istream& input_;
     ReadBounds bounds_;

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "career_fixture.h"
 
+#include <gmock/gmock.h>
+
 namespace tumsvaldis::testing {
 namespace {
 
@@ -16,7 +18,7 @@ TEST(LadderAssignments, PutsEveryBorderRatingOnItsRank)
 
 TEST(LadderAssignments, OnlyRating899MatchesTwoTests)
 {
-    EXPECT_EQ(LadderAssignments(899), (std::vector<int> {9, 10}));
+    EXPECT_THAT(LadderAssignments(899), ::testing::ElementsAre(9, 10));
     for (int reitings = -100; reitings <= 2000; ++reitings) {
         if (reitings != 899) {
             EXPECT_EQ(LadderAssignments(reitings).size(), 1U) << "rating " << reitings;

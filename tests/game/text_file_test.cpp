@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <sstream>
 #include <streambuf>
 #include <string>
@@ -45,20 +46,20 @@ class LineReaderLines : public ::testing::TestWithParam<LinesCase> { };
 
 TEST_P(LineReaderLines, SplitsAndDecodes) { EXPECT_EQ(ReadAll(GetParam().bytes), GetParam().lines); }
 
-INSTANTIATE_TEST_SUITE_P(Inputs, LineReaderLines,
-    ::testing::Values(LinesCase {"EmptyFile", "", {}}, LinesCase {"OnlyCrLf", "\r\n", {""}},
-        LinesCase {"OnlyCr", "\r", {""}}, LinesCase {"OnlyLf", "\n", {""}},
-        LinesCase {"CrLfEnds", "one\r\ntwo\r\n", {"one", "two"}},
-        LinesCase {"LfEnds", "one\ntwo\n", {"one", "two"}},
-        LinesCase {"CrEnds", "one\rtwo\r", {"one", "two"}},
-        LinesCase {"MixedEnds", "a\rb\r\nc\nd", {"a", "b", "c", "d"}},
-        LinesCase {"CrBeforeCrLf", "a\r\r\n", {"a", ""}}, LinesCase {"LfThenCr", "\n\r", {"", ""}},
-        LinesCase {"EmptyLinesBetween", "a\r\n\r\n\nb", {"a", "", "", "b"}},
-        LinesCase {"LastLineWithoutEnd", "first\r\nlast", {"first", "last"}},
-        LinesCase {"SpacesAndAmpersandKept", "  Zagt & b\xE7gt \t\r\n", {"  Zagt & bēgt \t"}},
-        LinesCase {"LatvianLetters", "\xC2rsts \xF0\xE7\xEC\xE8\r\n", {"Ārsts šēģč"}},
-        LinesCase {"UndefinedBytes", "x\x81y\xA5\r\n", {"x\uFFFDy\uFFFD"}},
-        LinesCase {"BinaryBytes", "\0\x01\x1A\x7F\r\n\0"s, {"\0\x01\x1A\x7F"s, "\0"s}}),
+const std::vector<LinesCase> kLineCases {LinesCase {"EmptyFile", "", {}},
+    LinesCase {"OnlyCrLf", "\r\n", {""}}, LinesCase {"OnlyCr", "\r", {""}}, LinesCase {"OnlyLf", "\n", {""}},
+    LinesCase {"CrLfEnds", "one\r\ntwo\r\n", {"one", "two"}},
+    LinesCase {"LfEnds", "one\ntwo\n", {"one", "two"}}, LinesCase {"CrEnds", "one\rtwo\r", {"one", "two"}},
+    LinesCase {"MixedEnds", "a\rb\r\nc\nd", {"a", "b", "c", "d"}},
+    LinesCase {"CrBeforeCrLf", "a\r\r\n", {"a", ""}}, LinesCase {"LfThenCr", "\n\r", {"", ""}},
+    LinesCase {"EmptyLinesBetween", "a\r\n\r\n\nb", {"a", "", "", "b"}},
+    LinesCase {"LastLineWithoutEnd", "first\r\nlast", {"first", "last"}},
+    LinesCase {"SpacesAndAmpersandKept", "  Zagt & b\xE7gt \t\r\n", {"  Zagt & bēgt \t"}},
+    LinesCase {"LatvianLetters", "\xC2rsts \xF0\xE7\xEC\xE8\r\n", {"Ārsts šēģč"}},
+    LinesCase {"UndefinedBytes", "x\x81y\xA5\r\n", {"x\uFFFDy\uFFFD"}},
+    LinesCase {"BinaryBytes", "\0\x01\x1A\x7F\r\n\0"s, {"\0\x01\x1A\x7F"s, "\0"s}}};
+
+INSTANTIATE_TEST_SUITE_P(Inputs, LineReaderLines, ::testing::ValuesIn(kLineCases),
     [](const auto& info) { return info.param.name; });
 
 TEST(LineReader, GivesNothingAgainAfterTheEnd)
@@ -114,6 +115,44 @@ INSTANTIATE_TEST_SUITE_P(Inputs, LineReaderBounds,
         BoundsCase {"SkippingCountsTowardsTheFileBound", {2, 4, 10}, "abcdefgh\r\nnext\r\n", {"abcd"}},
         BoundsCase {"FileBoundRightAfterCrEndsTheLine", {2, 4, 3}, "ab\r\ncd", {"ab"}}),
     [](const auto& info) { return info.param.name; });
+
+// Hands out its bytes a few at a time, as a file read in chunks does, so that line breaks, a CR
+// and its LF among them, fall on the chunks' edges.
+class TrickleBuffer : public std::streambuf {
+public:
+    TrickleBuffer(std::string bytes, std::size_t piece)
+        : bytes_(std::move(bytes))
+        , piece_(piece)
+    { }
+
+protected:
+    int_type underflow() override
+    {
+        if (served_ == bytes_.size()) {
+            return traits_type::eof();
+        }
+        const std::size_t count = std::min(piece_, bytes_.size() - served_);
+        setg(bytes_.data() + served_, bytes_.data() + served_, bytes_.data() + served_ + count);
+        served_ += count;
+        return traits_type::to_int_type(*gptr());
+    }
+
+private:
+    std::string bytes_;
+    std::size_t piece_;
+    std::size_t served_ = 0;
+};
+
+TEST(LineReader, ReadsTheSameLinesWhateverPiecesTheFileComesIn)
+{
+    for (const LinesCase& testCase : kLineCases) {
+        for (const std::size_t piece : {1, 2, 3}) {
+            TrickleBuffer buffer(testCase.bytes, piece);
+            std::istream input(&buffer);
+            EXPECT_EQ(ReadAll(input), testCase.lines) << testCase.name << " in pieces of " << piece;
+        }
+    }
+}
 
 // Serves its bytes, then fails as a broken disk would.
 class FailingBuffer : public std::streambuf {

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "encodings/cp1257.h"
 #include "tests/support/career_position.h"
 #include "ui/artwork/artwork.h"
+#include "ui/look/look.h"
 #include "ui/windows/main_window.h"
 #include "window_fixture.h"
 
@@ -50,6 +52,32 @@ private slots:
         QCOMPARE(main->minimumSize(), main->maximumSize());
         QVERIFY(!(main->windowFlags() & Qt::WindowMaximizeButtonHint));
         QVERIFY(main->windowFlags() & Qt::WindowMinimizeButtonHint);
+    }
+
+    // The main window's fonts take no glyph from another font, so the typeface must hold every
+    // character that the files' code page can bring; the other fonts keep their fallbacks.
+    static void theGameFontHoldsEveryWindows1257Character_data()
+    {
+        QTest::addColumn<QFont>("font");
+        QTest::newRow("bold") << Cp1257GameFont(TextSize::Normal);
+        QTest::newRow("bold italic") << Cp1257GameFont(TextSize::Medium, true);
+    }
+
+    static void theGameFontHoldsEveryWindows1257Character()
+    {
+        QFETCH(QFont, font);
+        QVERIFY(font.styleStrategy() & QFont::NoFontMerging);
+        QVERIFY(!(GameFont(TextSize::Normal).styleStrategy() & QFont::NoFontMerging));
+        const QFontMetrics metrics(font);
+        constexpr char32_t kFirstPrintable = 0x20;
+        constexpr char32_t kDelete = 0x7F;
+        // The highest the code page maps a byte to: U+2122, the trade mark sign.
+        constexpr char32_t kHighest = 0x2122;
+        for (char32_t character = kFirstPrintable; character <= kHighest; ++character) {
+            if (character != kDelete && Cp1257Holds(character)) {
+                QVERIFY2(metrics.inFontUcs4(character), qPrintable(QString::number(character, 16)));
+            }
+        }
     }
 
     void everyControlStandsWhereItWasDrawn_data()
@@ -139,10 +167,26 @@ private slots:
             QCOMPARE(control->font().pixelSize(), pixelSize);
             QVERIFY(control->font().bold());
             QCOMPARE(control->font().italic(), italic);
+            QVERIFY(control->font().styleStrategy() & QFont::NoFontMerging);
             const QString family = QFontInfo(control->font()).family();
             QVERIFY2(family == QStringLiteral("Courier New") || family == QStringLiteral("Liberation Mono"),
                 qPrintable(family));
         }
+    }
+
+    // Labels sized to their text lay it out once for their size, where QLabel would lay it out
+    // three times; the size must stay the one QLabel gives.
+    void aLabelSizedToItsTextTakesTheSizeQtGivesIt()
+    {
+        int sized = 0;
+        for (const QLabel* label : main->findChildren<QLabel*>()) {
+            if (label->property("anchorX").isValid() && label->toolTip().isEmpty()) {
+                QCOMPARE(label->size(), label->sizeHint());
+                ++sized;
+            }
+        }
+        constexpr int kLabelsSizedToText = 20;
+        QVERIFY(sized >= kLabelsSizedToText);
     }
 
     void everyTextFitsItsControl()

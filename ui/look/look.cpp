@@ -4,6 +4,7 @@
 #include "common/typefaces.h"
 
 #include <QEvent>
+#include <QFontDatabase>
 #include <QGuiApplication>
 #include <QPalette>
 #include <QScreen>
@@ -12,14 +13,37 @@
 
 namespace tumsvaldis::ui {
 
+namespace {
+
+// The typeface where it is installed, else its stand-in: asked for a family that is not installed,
+// Qt has fontconfig put together a list of substitutes for each size and style before it settles on
+// the stand-in.
+QStringList GameFamilies()
+{
+    static const bool installed = QFontDatabase::hasFamily(QString::fromLatin1(kGameTypeface));
+    if (!installed) {
+        return {QString::fromLatin1(kGameTypefaceStandIn)};
+    }
+    return {QString::fromLatin1(kGameTypeface), QString::fromLatin1(kGameTypefaceStandIn)};
+}
+
+} // namespace
+
 QFont GameFont(TextSize size, bool italic)
 {
     QFont font;
-    font.setFamilies({QString::fromLatin1(kGameTypeface), QString::fromLatin1(kGameTypefaceStandIn)});
+    font.setFamilies(GameFamilies());
     font.setStyleHint(QFont::Monospace);
     font.setPixelSize(static_cast<int>(size));
     font.setBold(true);
     font.setItalic(italic);
+    return font;
+}
+
+QFont Cp1257GameFont(TextSize size, bool italic)
+{
+    QFont font = GameFont(size, italic);
+    font.setStyleStrategy(QFont::NoFontMerging);
     return font;
 }
 

@@ -26,6 +26,11 @@ enum class TextSize { Small = 11, Normal = 13, Medium = 16, Large = 19, Larger =
 
 // Bold, as nearly all the game's text is.
 QFont GameFont(TextSize size, bool italic = false);
+// The same for controls whose texts are Windows-1257 letters only (the game's own texts and what its
+// files hold), all of which the typeface holds: it takes no glyphs from fallback fonts, so Qt does not
+// ask fontconfig for a list of them for every size and style. Text from elsewhere (a help page, the
+// history's UTF-8 names) keeps GameFont's fallbacks.
+QFont Cp1257GameFont(TextSize size, bool italic = false);
 QFont RegularGameFont(TextSize size);
 
 // A small title bar with only the close box, and no place in the task bar.

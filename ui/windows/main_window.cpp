@@ -174,8 +174,8 @@ template <typename Looks> void AddLabels(PicturePanel* panel, const Looks& looks
     for (const LabelLook& look : looks) {
         QLabel* label = MakeLabel(panel, QString::fromLatin1(look.name), TrQ(look.text),
             panel->Room(look.left, look.top, look.width, look.height),
-            LabelStyle {GameFont(look.size, look.italic), look.alignment, LabelSizing::ToText, look.colour,
-                false, Px(look.widest)},
+            LabelStyle {Cp1257GameFont(look.size, look.italic), look.alignment, LabelSizing::ToText,
+                look.colour, false, Px(look.widest)},
             look.description != nullptr ? TrQ(look.description) : QString());
         if (look.binding != nullptr) {
             look.binding(state, label);
@@ -235,7 +235,7 @@ void MainWindow::BuildOfferPanel()
     for (int index = 0; index < static_cast<int>(options_.size()); ++index) {
         auto* option = new QRadioButton(QStringLiteral("<noziegums>"), picBig_);
         option->setObjectName(QStringLiteral("optNoz%1").arg(index));
-        option->setFont(GameFont(TextSize::Normal));
+        option->setFont(Cp1257GameFont(TextSize::Normal));
         option->setCursor(HandCursor());
         option->setAutoFillBackground(true);
         option->setBackgroundRole(QPalette::Base);
@@ -285,7 +285,7 @@ void MainWindow::BuildButtons()
     for (const ButtonLook& look : looks) {
         QPushButton* button = MakeButton(TrQ(look.caption), this);
         button->setObjectName(QString::fromLatin1(look.name));
-        button->setFont(GameFont(look.size));
+        button->setFont(Cp1257GameFont(look.size));
         button->setGeometry(look.place);
         *look.button = button;
     }
