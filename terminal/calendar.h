@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "game/shell.h"
 #include "command_line/charset.h"
+#include "game/shell.h"
 
 #include <cstdint>
 #include <string>

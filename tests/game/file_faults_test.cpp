@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "session/data_files.h"
 #include "game/leader_record.h"
 #include "game/profile_file.h"
+#include "session/data_files.h"
 #include "storage/directory_store.h"
 #include "tests/support/temporary_folder.h"
 

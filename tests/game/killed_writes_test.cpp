@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "session/data_files.h"
 #include "game/leader_record.h"
 #include "game/profile_file.h"
 #include "history/history_file.h"
 #include "history/iso_time.h"
 #include "history/season_line.h"
+#include "session/data_files.h"
 #include "storage/directory_store.h"
 #include "storage/text_file.h"
 #include "tests/support/temporary_folder.h"

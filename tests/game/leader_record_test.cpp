@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "session/data_files.h"
 #include "game/leader_record.h"
+#include "session/data_files.h"
 #include "storage/directory_store.h"
 #include "tests/support/temporary_folder.h"
 

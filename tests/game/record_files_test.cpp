@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What the leader record (Top.dat) and the profile (User.dat) share: the names they are read and
 // written under, and what a missing file or a folder of old spellings gives.
-#include "session/data_files.h"
 #include "game/leader_record.h"
 #include "game/profile_file.h"
 #include "mock_file_store.h"
+#include "session/data_files.h"
 #include "storage/directory_store.h"
 #include "tests/support/temporary_folder.h"
 

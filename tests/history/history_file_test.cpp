@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "session/data_files.h"
 #include "history/history_file.h"
 #include "history/season_line.h"
 #include "season_sample.h"
+#include "session/data_files.h"
 #include "storage/directory_store.h"
 #include "tests/support/memory_store.h"
 #include "tests/support/temporary_folder.h"

@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "game/career.h"
 #include "game/career_rules.h"
-#include "session/data_files.h"
 #include "game/leader_record.h"
 #include "game/profile_file.h"
 #include "game/seeded_random.h"
 #include "resident_memory.h"
+#include "session/data_files.h"
 #include "soak_length.h"
 #include "storage/directory_store.h"
 #include "tests/support/fake_shell.h"

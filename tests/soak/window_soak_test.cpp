@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "session/data_files.h"
 #include "game/seeded_random.h"
 #include "history/history_file.h"
 #include "resident_memory.h"
+#include "session/data_files.h"
 #include "soak_length.h"
 #include "storage/directory_store.h"
 #include "ui/windows/arrest_dialog.h"
