@@ -197,6 +197,8 @@ bool SaysWindows1257(std::string_view bytes)
     return name == "windows-1257" || name == "cp1257";
 }
 
+} // namespace
+
 std::string CollapsedWhiteSpace(std::string_view text)
 {
     std::string collapsed;
@@ -214,8 +216,6 @@ std::string CollapsedWhiteSpace(std::string_view text)
     }
     return collapsed;
 }
-
-} // namespace
 
 std::string HtmlTag::Attribute(const std::string& attribute) const
 {

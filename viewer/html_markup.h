@@ -37,6 +37,9 @@ std::string DecodeCharacterReferences(std::string_view text);
 // UTF-8 is read as Windows-1257.
 std::string TextAsUtf8(std::string_view bytes);
 
+// The text with each run of white space one space, and none at either end.
+std::string CollapsedWhiteSpace(std::string_view text);
+
 // The page's title: the text of its title element with its references decoded and each run of white
 // space one space; empty when it has none.
 std::string PageTitle(std::string_view html);

@@ -16,8 +16,6 @@ constexpr std::array<std::string_view, 20> kInlineElements {"a", "abbr", "b", "b
     "font", "i", "kbd", "mark", "q", "s", "small", "span", "strong", "sub", "sup", "tt", "u"};
 constexpr std::array<std::string_view, 2> kHiddenElements {"script", "style"};
 
-bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\f'; }
-
 bool IsContinuationByte(char c) { return (static_cast<unsigned char>(c) & 0xC0U) == 0x80U; }
 
 std::size_t FindIgnoringCase(std::string_view text, std::string_view part, std::size_t from)
@@ -57,24 +55,6 @@ std::size_t MarkupEnd(std::string_view html, std::size_t at, const std::string& 
     const std::size_t from = opensHidden ? FindIgnoringCase(html, "</" + name, at) : at;
     const std::size_t end = from == std::string_view::npos ? from : html.find('>', from);
     return end == std::string_view::npos ? html.size() : end + 1;
-}
-
-std::string CollapsedWhiteSpace(std::string_view text)
-{
-    std::string collapsed;
-    bool pendingSpace = false;
-    for (const char c : text) {
-        if (IsBlank(c)) {
-            pendingSpace = !collapsed.empty();
-        } else {
-            if (pendingSpace) {
-                collapsed += ' ';
-                pendingSpace = false;
-            }
-            collapsed += c;
-        }
-    }
-    return collapsed;
 }
 
 } // namespace
