@@ -149,10 +149,17 @@ void HelpWindow::ShowTopic(const QTreeWidgetItem* item)
 
 void HelpWindow::OpenTopic(const QTreeWidgetItem* item) { OpenLink(QString::fromStdString(LinkOf(item))); }
 
+// The caret put at the page's top reaches a screen reader before the focus does, and Orca then takes
+// the page for the place it is already at and says nothing: the page's name is said aloud.
 void HelpWindow::OpenLink(const QString& link)
 {
-    if (page_->Show(link.toStdString())) {
-        page_->setFocus(Qt::OtherFocusReason);
+    if (!page_->Show(link.toStdString())) {
+        return;
+    }
+    const bool cameFromElsewhere = !page_->hasFocus();
+    page_->setFocus(Qt::OtherFocusReason);
+    if (cameFromElsewhere) {
+        ui::SayAloud(page_->accessibleName());
     }
 }
 

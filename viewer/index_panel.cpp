@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "viewer/index_panel.h"
 
+#include "ui/access/spoken_notice.h"
 #include "ui/look/look.h"
 #include "ui/look/texts.h"
 
@@ -55,7 +56,8 @@ IndexPanel::IndexPanel(const std::vector<Topic>& keywords, QWidget* parent)
 
 // The arrow keys in the field go on in the list, as a screen reader reads its keywords there. The
 // first keyword is chosen only then: a list chosen in while out of focus would be announced as if
-// it had the focus.
+// it had the focus. Orca names the list that takes the focus but not its chosen keyword, which is
+// said aloud.
 bool IndexPanel::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == filter_ && event->type() == QEvent::KeyPress) {
@@ -65,6 +67,7 @@ bool IndexPanel::eventFilter(QObject* watched, QEvent* event)
             if (list_->currentRow() < 0) {
                 list_->setCurrentRow(0);
             }
+            ui::SayAloud(list_->currentItem()->text());
             return true;
         }
     }

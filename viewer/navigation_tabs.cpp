@@ -35,8 +35,10 @@ NavigationTabs::NavigationTabs(const HelpBook& book, QWidget* contents, QWidget*
 
     connect(index, &IndexPanel::Chosen, this, &NavigationTabs::Chosen);
     connect(search, &SearchPanel::Chosen, this, &NavigationTabs::Chosen);
+    // Not as by Tab: a field entered by Tab selects its text, and Orca, told of the selection before
+    // the focus, would not name the field.
     connect(
-        this, &QTabWidget::currentChanged, this, [this] { currentWidget()->setFocus(Qt::TabFocusReason); });
+        this, &QTabWidget::currentChanged, this, [this] { currentWidget()->setFocus(Qt::OtherFocusReason); });
 }
 
 int NavigationTabs::WidthOfAllTabs() const

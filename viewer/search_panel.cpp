@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "viewer/search_panel.h"
 
+#include "ui/access/spoken_notice.h"
 #include "ui/look/look.h"
 #include "ui/look/texts.h"
 
@@ -73,6 +74,11 @@ void SearchPanel::Search()
     results_->setAccessibleDescription(outcome);
     results_->setCurrentRow(0);
     results_->setFocus(Qt::OtherFocusReason);
+    // Orca names the list that takes the focus but not its first page, which is said aloud.
+    if (const QListWidgetItem* first = results_->currentItem()) {
+        ui::SayAloud(
+            first->text() + QStringLiteral(". ") + first->data(Qt::AccessibleDescriptionRole).toString());
+    }
 }
 
 void SearchPanel::Choose(const QListWidgetItem* item)

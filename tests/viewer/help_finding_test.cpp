@@ -91,6 +91,13 @@ class HelpFindingTest : public QObject {
     QLineEdit* Words() const { return Find<QLineEdit>("searchWords"); }
     QListWidget* Results() const { return Find<QListWidget>("searchResults"); }
 
+    // What the window last said aloud through its spoken notice; empty when nothing stands.
+    QString SaidAloud() const
+    {
+        auto* notice = Find<QWidget>("spokenNotice");
+        return notice != nullptr && notice->isVisible() ? HeardOn(notice).name : QString();
+    }
+
 private slots:
     void cleanup()
     {
@@ -284,6 +291,25 @@ private slots:
         QCOMPARE(result.name, QStringLiteral("Pogas"));
         QVERIFY2(result.description.contains(QStringLiteral("no tastatūras: turi Alt")),
             qPrintable(result.description));
+    }
+
+    // Orca names a list that takes the focus but not its chosen item, and says nothing of a page whose
+    // caret moved before the focus came: those are said aloud.
+    void theKeywordThePageFoundAndThePageOpenedAreSaidAloud()
+    {
+        QVERIFY(Open(TUMSVALDIS_HELP_FILE));
+        Press(Qt::Key_R, Qt::AltModifier);
+        Type(QStringLiteral("pak"));
+        Press(Qt::Key_Down);
+        QCOMPARE(SaidAloud(), QStringLiteral("Pakāpe"));
+        Press(Qt::Key_Return);
+        QCOMPARE(SaidAloud(), Page()->accessibleName());
+        QVERIFY(SaidAloud().startsWith(QStringLiteral("Lapa: ")));
+
+        Press(Qt::Key_M, Qt::AltModifier);
+        Type(QStringLiteral("tastatūra"));
+        Press(Qt::Key_Return);
+        QVERIFY2(SaidAloud().startsWith(QStringLiteral("Pogas. ")), qPrintable(SaidAloud()));
     }
 
     void theTabsAreNamedForAScreenReader()
