@@ -48,8 +48,8 @@ public:
     // A label newly placed on its window, known there by name.
     void InitNew(std::string_view name);
     void Restore(const PropertyBag& settings);
-    // The control offers saving to any window that keeps its settings; the game's windows only
-    // restore theirs, from settings built into the program.
+    // Part of the control's interface: it offers saving to any window that keeps its settings. The
+    // game's windows only restore theirs, from settings built into the program; tests call it.
     PropertyBag Save() const;
 
     void Resize(double widthTwips, double heightTwips);

@@ -38,7 +38,8 @@ private:
 class SavedSettings {
 public:
     static SavedSettings Parse(std::string_view text);
-    // Offered to windows that save their settings; the game's windows only parse theirs.
+    // Part of the control's interface, for windows that save their settings; the game's windows
+    // only parse theirs, and tests call it.
     std::string Format() const;
 
     // The settings of a control by its name, matched without regard to case; nullptr if none.

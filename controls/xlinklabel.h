@@ -30,8 +30,8 @@ public:
     void Click();
 
 signals:
-    // A property was written, so the window's saved settings for this label are out of date. Offered
-    // to windows that save their settings; the game's windows do not.
+    // A property was written, so the window's saved settings for this label are out of date. Part of
+    // the control's interface, for windows that save their settings; the game's windows do not.
     void propertyChanged(const QString& name);
 
 protected:
