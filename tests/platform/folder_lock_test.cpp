@@ -2,7 +2,7 @@
 // The folder lock where permissions leave a folder half open, held by a user whom they bind.
 #include "platform/folder_lock.h"
 #include "platform/private_folder.h"
-#include "tests/game/unprivileged.h"
+#include "tests/storage/unprivileged.h"
 #include "tests/support/temporary_folder.h"
 
 #include <gtest/gtest.h>

@@ -4,7 +4,7 @@
 #include "encodings/cp1257.h"
 #include "encodings/utf8.h"
 #include "platform/folder_lock.h"
-#include "tests/game/unprivileged.h"
+#include "tests/storage/unprivileged.h"
 #include "tests/support/reachable_program.h"
 #include "text_session.h"
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "unprivileged.h"
+#include "tests/storage/unprivileged.h"
 
 #include <gtest/gtest.h>
 

@@ -3,8 +3,8 @@
 // another game changed, a file that cannot be read, and a folder that cannot be listed.
 #include "session/data_files.h"
 #include "storage/directory_store.h"
+#include "tests/storage/unprivileged.h"
 #include "tests/support/temporary_folder.h"
-#include "unprivileged.h"
 
 #include <gtest/gtest.h>
 

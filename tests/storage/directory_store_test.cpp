@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "session/data_files.h"
 #include "storage/directory_store.h"
+#include "tests/storage/unprivileged.h"
 #include "tests/support/temporary_folder.h"
-#include "unprivileged.h"
 
 #include <gtest/gtest.h>
 

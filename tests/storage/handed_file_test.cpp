@@ -3,7 +3,7 @@
 // in a folder others may write in, only the player's or the superuser's file, and a link only when
 // the game would follow it. Run as "nobody", so that the superuser is another user.
 #include "storage/handed_file.h"
-#include "tests/game/unprivileged.h"
+#include "tests/storage/unprivileged.h"
 #include "tests/support/temporary_folder.h"
 
 #include <gtest/gtest.h>
