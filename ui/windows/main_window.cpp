@@ -112,7 +112,8 @@ const std::array kOfferPanelHeading {
         nullptr, false, Qt::AlignHCenter},
 };
 
-const std::array kOfferPanelLabels {
+// The offer's rating, risk and money, captions and values.
+const std::array kOfferLabels {
     LabelLook {"Label2", N_("Reitings:"), 360, 5835, 2160, 465, TextSize::Huge},
     LabelLook {"lblReit", "000", 2640, 5840, 720, 465, TextSize::Huge, kNavy, N_("Piedāvājuma reitings"),
         ShowField<&CareerState::Reit>},
@@ -122,6 +123,10 @@ const std::array kOfferPanelLabels {
     LabelLook {"Label1", N_("Navars:"), 360, 6975, 1680, 465, TextSize::Huge},
     LabelLook {"lblNav", "000", 2640, 6970, 720, 465, TextSize::Huge, kNavy, N_("Piedāvājuma navars"),
         ShowField<&CareerState::Nav>},
+};
+
+// The leader box, captions and values.
+const std::array kLeaderLabels {
     LabelLook {"Label11", N_("Līderis:"), 4650, 6200, 1320, 330, TextSize::Large},
     LabelLook {"lblBoss", "<boss>", 4860, 6480, 900, 285, TextSize::Medium, kDarkGreen, N_("Līdera kļička"),
         ShowLeader, true, Qt::AlignHCenter, kLeaderRoom},
@@ -138,12 +143,6 @@ void SetTextColour(QWidget* widget, const QColor& colour)
     palette.setColor(QPalette::WindowText, colour);
     widget->setPalette(palette);
 }
-
-// The offer panel's labels of the offer: its rating, risk and money, captions and values.
-constexpr std::array kOfferLabelNames {"Label2", "lblReit", "Label3", "lblRisk", "Label1", "lblNav"};
-
-// The leader box's labels, captions and values.
-constexpr std::array kLeaderLabelNames {"Label11", "lblBoss", "Label12", "lblPunkti"};
 
 // Runs an action when one of the watched widgets is clicked with the left mouse button.
 class ClickAction final : public QObject {
@@ -169,8 +168,10 @@ private:
 };
 
 // Builds the panel's labels, each bound to what it shows.
-template <typename Looks> void AddLabels(PicturePanel* panel, const Looks& looks, const CareerState& state)
+template <typename Looks>
+std::vector<QLabel*> AddLabels(PicturePanel* panel, const Looks& looks, const CareerState& state)
 {
+    std::vector<QLabel*> labels;
     for (const LabelLook& look : looks) {
         QLabel* label = MakeLabel(panel, QString::fromLatin1(look.name), TrQ(look.text),
             panel->Room(look.left, look.top, look.width, look.height),
@@ -180,7 +181,9 @@ template <typename Looks> void AddLabels(PicturePanel* panel, const Looks& looks
         if (look.binding != nullptr) {
             look.binding(state, label);
         }
+        labels.push_back(label);
     }
+    return labels;
 }
 
 } // namespace
@@ -257,7 +260,8 @@ void MainWindow::BuildOfferPanel()
         },
         Qt::QueuedConnection);
 
-    AddLabels(picBig_, kOfferPanelLabels, state_);
+    offerLabels_ = AddLabels(picBig_, kOfferLabels, state_);
+    leaderLabels_ = AddLabels(picBig_, kLeaderLabels, state_);
     picBig_->AddLine({0, 5610}, {6000, 5610}, 3);
     picBig_->AddLine({4320, 5910}, {6000, 5910}, 2);
     picBig_->AddLine({4320, 5920}, {4320, 7320}, 2);
@@ -326,8 +330,8 @@ void MainWindow::BuildKeyboardAndSpeech(GuardClock keyClock)
 void MainWindow::OpenHistoryFromLeaderBox()
 {
     auto* clicks = new ClickAction(this, [this] { emit historyRequested(); });
-    for (const char* name : kLeaderLabelNames) {
-        picBig_->findChild<QLabel*>(QString::fromLatin1(name))->installEventFilter(clicks);
+    for (QLabel* label : leaderLabels_) {
+        label->installEventFilter(clicks);
     }
 }
 
@@ -348,8 +352,8 @@ void MainWindow::ExplainTheGame()
     }
     const QString risk
         = TrQ("Risks ir iespēja tikt pieķertam: augsts risks nozīmē, ka arests ir ļoti ticams.");
-    for (const char* name : kOfferLabelNames) {
-        picBig_->findChild<QLabel*>(QString::fromLatin1(name))->setToolTip(risk);
+    for (QLabel* label : offerLabels_) {
+        label->setToolTip(risk);
     }
     cmdGo_->setToolTip(TrQ(
         "Izdara izvēlēto noziegumu par šo piedāvājumu; ja risks ir augsts, labāk izvēlies citu noziegumu."));

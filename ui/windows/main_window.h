@@ -10,6 +10,7 @@
 
 #include <array>
 #include <functional>
+#include <vector>
 
 class QButtonGroup;
 class QLabel;
@@ -67,6 +68,9 @@ private:
     std::function<HelpOpening()> openHelp_;
     PicturePanel* picSmall_ = nullptr;
     PicturePanel* picBig_ = nullptr;
+    // The offer's captions and values, and the leader box's.
+    std::vector<QLabel*> offerLabels_;
+    std::vector<QLabel*> leaderLabels_;
     QButtonGroup* optNoz_ = nullptr;
     std::array<QRadioButton*, kCrimesPerRank> options_ {};
     QPushButton* cmdGo_ = nullptr;
