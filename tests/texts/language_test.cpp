@@ -8,19 +8,43 @@
 
 #include <clocale>
 #include <cstdlib>
+#include <fstream>
 #include <ostream>
+#include <sstream>
 #include <string>
+#include <vector>
 
 namespace tumsvaldis {
 namespace {
 
 struct ChoiceCase {
-    const char* name;
+    std::string name;
     LocaleVariables variables;
-    Language expected;
+    Language expected = Language::Latvian;
 };
 
 void PrintTo(const ChoiceCase& param, std::ostream* out) { *out << param.name; }
+
+// The table of cases the launcher's check reads too: a line a case, its fields split by "|".
+std::vector<ChoiceCase> ChoiceCases()
+{
+    std::ifstream table(TUMSVALDIS_LANGUAGE_CASES);
+    std::vector<ChoiceCase> cases;
+    for (std::string line; std::getline(table, line);) {
+        if (line.empty() || line.front() == '#') {
+            continue;
+        }
+        std::vector<std::string> fields;
+        std::istringstream split(line);
+        for (std::string field; std::getline(split, field, '|');) {
+            fields.push_back(field);
+        }
+        fields.resize(6);
+        cases.push_back({fields[0], {fields[1], fields[2], fields[3], fields[4]},
+            fields[5] == "en" ? Language::English : Language::Latvian});
+    }
+    return cases;
+}
 
 class ChooseLanguageTest : public ::testing::TestWithParam<ChoiceCase> { };
 
@@ -29,31 +53,8 @@ TEST_P(ChooseLanguageTest, FollowsTheLocaleAsGettextDoes)
     EXPECT_EQ(ChooseLanguage(GetParam().variables), GetParam().expected);
 }
 
-constexpr Language kLatvian = Language::Latvian;
-constexpr Language kEnglish = Language::English;
-
-INSTANTIATE_TEST_SUITE_P(Environments, ChooseLanguageTest,
-    ::testing::Values(ChoiceCase {"NothingSet", {}, kLatvian},
-        ChoiceCase {"PlainLocale", {"", "", "", "C"}, kLatvian},
-        ChoiceCase {"PosixLocale", {"", "", "", "POSIX"}, kLatvian},
-        ChoiceCase {"PlainUtf8Locale", {"", "", "", "C.UTF-8"}, kLatvian},
-        ChoiceCase {"AmericanLocale", {"", "", "", "en_US.UTF-8"}, kEnglish},
-        ChoiceCase {"BritishLocaleWithModifier", {"", "", "", "en_GB.ISO-8859-15@euro"}, kEnglish},
-        ChoiceCase {"BareEnglish", {"", "", "", "en"}, kEnglish},
-        ChoiceCase {"LatvianLocale", {"", "", "", "lv_LV.UTF-8"}, kLatvian},
-        ChoiceCase {"LanguageTheGameLacks", {"", "", "", "de_DE.UTF-8"}, kLatvian},
-        ChoiceCase {"NotEnglishThoughItStartsSo", {"", "", "", "eng"}, kLatvian},
-        ChoiceCase {"AllCategoriesOverMessages", {"", "en_GB.UTF-8", "lv_LV.UTF-8", "lv_LV.UTF-8"}, kEnglish},
-        ChoiceCase {"PlainAllCategoriesOverLang", {"", "C", "", "en_US.UTF-8"}, kLatvian},
-        ChoiceCase {"MessagesOverLang", {"", "", "en_US.UTF-8", "lv_LV.UTF-8"}, kEnglish},
-        ChoiceCase {"LanguageForcesLatvian", {"lv", "", "", "en_US.UTF-8"}, kLatvian},
-        ChoiceCase {"LanguageForcesEnglish", {"en", "", "", "lv_LV.UTF-8"}, kEnglish},
-        ChoiceCase {"LanguageCountsInThePlainLocale", {"en", "C", "", ""}, kEnglish},
-        ChoiceCase {"FirstSpokenLanguageOfTheList", {"de:en_GB:lv", "", "", "lv_LV.UTF-8"}, kEnglish},
-        ChoiceCase {"LatvianFirstInTheList", {"lv:en", "", "", "en_US.UTF-8"}, kLatvian},
-        ChoiceCase {"ListWithoutASpokenLanguage", {"de:fr", "", "", "en_US.UTF-8"}, kLatvian},
-        ChoiceCase {"EmptyEntriesOfTheList", {"::en", "", "", ""}, kEnglish}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Environments, ChooseLanguageTest, ::testing::ValuesIn(ChoiceCases()),
+    [](const auto& info) { return info.param.name; });
 
 struct LocaleCase {
     const char* name;
