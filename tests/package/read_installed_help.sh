@@ -2,8 +2,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Runs on an X server: starts the installed help viewer on the installed help file as a player with
 # the given empty home folder would, in an environment holding nothing else, waits for its window,
-# titled by the help's first page, saves a screenshot and closes it, and checks that the viewer
-# ended well.
+# titled by the help and its first page, saves a screenshot and closes it, and checks that the
+# viewer ended well.
 #
 # Usage: read_installed_help.sh <home> <window_driver> <screenshot.png>
 set -euo pipefail
@@ -13,7 +13,7 @@ driver=$2
 screenshot=$3
 readonly viewer=/usr/games/tumsvaldis-help
 readonly help_file=/usr/share/games/tumsvaldis/tv.chm
-readonly title=Tumsvaldis
+readonly title="Palīgs: Tumsvaldis — Tumsvaldis"
 readonly window_timeout=30
 readonly exit_timeout=20
 failures=0
