@@ -69,7 +69,7 @@ listed=$(printf '%s\n' "${BUILD_PACKAGES[@]}" | grep -vx 'g++' | sort)
 
 # lintian at the default level fails on errors and warnings, on the binary packages and on the
 # source package made of the tree's files; the pedantic and the informational tags are shown, and
-# the README says why each stays.
+# docs/installing.md says why each stays.
 mkdir -p "$work/source/tumsvaldis"
 (cd "$source_dir" && git ls-files -z --cached --others --exclude-standard) \
     | (cd "$source_dir" && xargs -0 cp --parents --no-dereference -t "$work/source/tumsvaldis" 2>/dev/null || true)

@@ -490,8 +490,8 @@ private slots:
             ratio));
     }
 
-    // The picture of the README: the season whose rank changed every day, the latest and the
-    // leader's, chosen in the table.
+    // The picture of the history's reference page: the season whose rank changed every day, the latest and
+    // the leader's, chosen in the table.
     void theSeasonWithTheMostRankChangesIsPictured()
     {
         std::vector<SeasonRecord> saved = Saved();
