@@ -13,16 +13,16 @@ namespace tumsvaldis {
 
 namespace {
 
-bool IsTrustedIn(int folder, const struct stat& file)
+bool IsTrustedIn(SystemCalls& calls, int folder, const struct stat& file)
 {
     struct stat status { };
-    return IsTrusted(file.st_uid) || (::fstat(folder, &status) == 0 && OnlyTrustedWriteIn(status));
+    return IsTrusted(file.st_uid) || (calls.Fstat(folder, &status) == 0 && OnlyTrustedWriteIn(status));
 }
 
 // Opens the entry that was judged; an entry swapped in since is found out and not handed on.
 HandedFile OpenJudged(SystemCalls& calls, int folder, const std::string& name, const struct stat& judged)
 {
-    if (!IsTrustedIn(folder, judged)) {
+    if (!IsTrustedIn(calls, folder, judged)) {
         return {HandedFileTrust::Untrusted, {}};
     }
     if (!S_ISREG(judged.st_mode)) {
