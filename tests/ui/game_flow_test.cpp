@@ -180,7 +180,7 @@ private slots:
         QCOMPARE(Text(Main(), "lblRisk"), QStringLiteral("90"));
         QTRY_COMPARE(Text(Main(), "lblRisk"), QStringLiteral("33"));
         const int draws = run->random.draws;
-        QTest::qWait(50);
+        QVERIFY(WaitUntilSettled());
         QCOMPARE(run->random.draws, draws);
     }
 

@@ -118,7 +118,9 @@ class PlayerHintsTest : public WindowTest {
         State().Navars.Set(navars);
         State().Reit.Set(reit);
         // The announcer tells the changed board before the crime is committed.
-        QTest::qWait(100);
+        if (!WaitUntilSettled()) {
+            return nullptr;
+        }
         ears.heard.clear();
         run->random.Queue({20});
         Find<QPushButton>(Main(), "cmdGo")->click();
@@ -184,7 +186,7 @@ private slots:
         ArrestDialog* dialog = Arrest(99, ears);
         QVERIFY(dialog != nullptr);
         QTRY_VERIFY(ears.Times(QStringLiteral("Fu*k off")) > 0);
-        QTest::qWait(100);
+        QVERIFY(WaitUntilSettled());
 
         QCOMPARE(ears.heard,
             QStringList({QStringLiteral("Aizturēts %1 %2. %3.").arg(kQuestion, kPayCost, kRefusalCost),
@@ -224,7 +226,7 @@ private slots:
         Find<QPushButton>(dialog, answer.toLatin1())->click();
 
         QTRY_VERIFY(ears.heard.contains(notice));
-        QTest::qWait(100);
+        QVERIFY(WaitUntilSettled());
         QVERIFY2(
             ears.Times(QStringLiteral("piedāvājums:")) == 1, qPrintable(ears.heard.join(QLatin1Char('|'))));
         QCOMPARE(QApplication::focusWidget(), Find(Main(), focus.toLatin1()));

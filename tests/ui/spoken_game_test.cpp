@@ -83,7 +83,7 @@ private slots:
     void theGamesStartIsNoMoveAndSaysNothing()
     {
         QVERIFY(StartAndActivate());
-        QTest::qWait(100);
+        QVERIFY(WaitUntilSettled());
         QCOMPARE(heard, QStringList());
     }
 
@@ -125,7 +125,7 @@ private slots:
         QCOMPARE(
             heard.front(), QStringLiteral("Diena 4 no 150, reitings -6 (-6); %1.").arg(OfferWords(Main())));
         QVERIFY(heard.front().contains(QStringLiteral("risks 77%")));
-        QTest::qWait(100);
+        QVERIFY(WaitUntilSettled());
         QCOMPARE(heard.size(), 1);
     }
 
@@ -133,7 +133,7 @@ private slots:
     {
         QVERIFY(StartAndActivate());
         State().Diena.Set(150);
-        QTest::qWait(100);
+        QVERIFY(WaitUntilSettled());
         heard.clear();
         run->random.Queue({100, 77});
         MessageSeen seen;
@@ -269,7 +269,7 @@ private slots:
         Click(dialog, "cmdNo");
 
         QTRY_COMPARE(heard.size(), 1);
-        QTest::qWait(100);
+        QVERIFY(WaitUntilSettled());
         const QString offer = QStringLiteral("piedāvājums:");
         QCOMPARE(heard.size(), 1);
         QVERIFY(heard.front().contains(OfferWords(Main())));

@@ -3,11 +3,25 @@
 
 #include "tests/support/career_position.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QEvent>
 #include <QTest>
+#include <QTimer>
+
+#include <algorithm>
 
 namespace tumsvaldis::ui::testing {
+
+namespace {
+
+bool OneOffTimerPending(const QObject& owner)
+{
+    const QList<QTimer*> timers = owner.findChildren<QTimer*>();
+    return std::any_of(timers.begin(), timers.end(),
+        [](const QTimer* timer) { return timer->isActive() && timer->isSingleShot(); });
+}
+
+} // namespace
 
 MainWindow* WindowTest::Main() const { return run->shell.frmMain(); }
 
@@ -36,13 +50,23 @@ bool WindowTest::StartAndActivate(int firstRisk, int secondRisk)
     return QTest::qWaitForWindowActive(Main());
 }
 
+bool WindowTest::WaitUntilSettled() const
+{
+    return QTest::qWaitFor([this] {
+        const QWidgetList windows = QApplication::topLevelWidgets();
+        return !OneOffTimerPending(run->shell)
+            && std::none_of(windows.begin(), windows.end(),
+                [](const QWidget* window) { return OneOffTimerPending(*window); });
+    });
+}
+
 void WindowTest::init() { NewRun(); }
 
 void WindowTest::cleanup()
 {
     run.reset();
     // The windows go once the event loop is back; the next test starts without them.
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 void Click(QWidget* window, const char* name) { QTest::mouseClick(Find(window, name), Qt::LeftButton); }

@@ -28,6 +28,10 @@ protected:
     void Start(int firstRisk, int secondRisk);
     // Starts the game and waits until its main window is the active one.
     [[nodiscard]] bool StartAndActivate(int firstRisk, int secondRisk);
+    // Waits until no one-off timer of the game or its windows is pending: the rolls put off for a
+    // moment and the board's announcer have done all they were to do, so what the test sees next
+    // stays as it is.
+    [[nodiscard]] bool WaitUntilSettled() const;
 
 private slots:
     void init();

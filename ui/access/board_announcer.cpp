@@ -16,6 +16,7 @@ constexpr int kSettleMilliseconds = 30;
 BoardAnnouncer::BoardAnnouncer(const CareerState& state, QObject* parent)
     : QObject(parent)
     , state_(state)
+    , settling_(this)
 {
     settling_.setSingleShot(true);
     settling_.setInterval(kSettleMilliseconds);

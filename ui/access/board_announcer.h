@@ -23,6 +23,7 @@ private:
     const CareerState& state_;
     // The board as the player was last told it.
     BoardSnapshot told_;
+    // A child, so that what waits for the game to settle finds it pending.
     QTimer settling_;
 };
 

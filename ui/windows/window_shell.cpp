@@ -55,6 +55,7 @@ WindowShell::WindowShell(RandomSource& random, FileStore& files, std::function<v
     InstallWindowRoles();
     for (const SessionTimer timer : kSessionTimers) {
         QTimer& qtTimer = timers_.at(static_cast<std::size_t>(timer));
+        qtTimer.setParent(this);
         qtTimer.setSingleShot(true);
         connect(&qtTimer, &QTimer::timeout, this, [this, timer] { session_.TimerDue(timer); });
     }

@@ -107,7 +107,8 @@ private:
     MainViewHiding hiding_;
     GuardClock keyClock_;
     ContentsCover mainCover_;
-    // The main window's Timer1 and the profile dialog's Timer1, in the order of kSessionTimers.
+    // The main window's Timer1 and the profile dialog's Timer1, in the order of kSessionTimers;
+    // children of the shell, so that what waits for the game to settle finds them pending.
     std::array<QTimer, kSessionTimers.size()> timers_;
     MainWindow* frmMain_ = nullptr;
     ArrestDialog* frmMents_ = nullptr;
