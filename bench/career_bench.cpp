@@ -27,17 +27,17 @@
 namespace tumsvaldis {
 namespace {
 
-constexpr const char* kCatalogue = TUMSVALDIS_DATA_DIR "/crime.dat";
+constexpr const char* kCatalogue = TUMSVALDIS_DATA_DIR "/lv/crime.dat";
 
 // With the crimes picked in turn: a season like most, which stays at the first rank, and one of the
 // few that climb to the top rank, changing level ten times.
 constexpr std::int64_t kTypicalSeason = 20261216;
 constexpr std::int64_t kClimbingSeason = 345;
 
-// The sample data's folder, opened once as the game opens its folder once at its start.
+// The Latvian sample data's folder, opened once as the game opens its folder once at its start.
 DirectoryStore& SampleData()
 {
-    static DirectoryStore files {TUMSVALDIS_DATA_DIR, WrittenDataFiles()};
+    static DirectoryStore files {TUMSVALDIS_DATA_DIR "/lv", WrittenDataFiles()};
     return files;
 }
 

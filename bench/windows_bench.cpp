@@ -26,7 +26,7 @@ namespace {
 struct BenchRun {
     BenchRun()
     {
-        QFile catalogue(QStringLiteral(TUMSVALDIS_DATA_DIR "/crime.dat"));
+        QFile catalogue(QStringLiteral(TUMSVALDIS_DATA_DIR "/lv/crime.dat"));
         if (catalogue.open(QIODevice::ReadOnly)) {
             files.files["crime.dat"] = catalogue.readAll().toStdString();
         }

@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "texts/language.h"
 
+#include "texts/spoken_languages.h"
+
+#include <algorithm>
 #include <clocale>
 #include <cstdlib>
 #include <libintl.h>
@@ -16,13 +19,10 @@ namespace {
 std::optional<Language> LanguageNamed(std::string_view name)
 {
     const std::string_view code = name.substr(0, name.find_first_of("_.@"));
-    if (code == "en") {
-        return Language::English;
+    if (std::find(kSpokenLanguages.begin(), kSpokenLanguages.end(), code) == kSpokenLanguages.end()) {
+        return std::nullopt;
     }
-    if (code == "lv") {
-        return Language::Latvian;
-    }
-    return std::nullopt;
+    return Language(code);
 }
 
 std::string Variable(const char* name)
@@ -49,14 +49,14 @@ Language ChooseLanguage(const LocaleVariables& variables)
             }
             list = colon == std::string_view::npos ? std::string_view() : list.substr(colon + 1);
         }
-        return Language::Latvian;
+        return Language(kSourceLanguage);
     }
     for (const std::string* locale : {&variables.all, &variables.messages, &variables.lang}) {
         if (!locale->empty()) {
-            return LanguageNamed(*locale).value_or(Language::Latvian);
+            return LanguageNamed(*locale).value_or(Language(kSourceLanguage));
         }
     }
-    return Language::Latvian;
+    return Language(kSourceLanguage);
 }
 
 LocaleVariables EnvironmentLocaleVariables()
@@ -64,11 +64,11 @@ LocaleVariables EnvironmentLocaleVariables()
     return {Variable("LANGUAGE"), Variable("LC_ALL"), Variable("LC_MESSAGES"), Variable("LANG")};
 }
 
-void SpeakLanguage(Language language)
+void SpeakLanguage(const Language& language)
 {
     // The Latvian texts are the keys: a language without a catalogue gives them as they are.
-    setenv("LANGUAGE", language == Language::English ? "en" : "lv", 1);
-    if (language == Language::English && IsPlainLocale(std::setlocale(LC_MESSAGES, nullptr))) {
+    setenv("LANGUAGE", language.c_str(), 1);
+    if (language != kSourceLanguage && IsPlainLocale(std::setlocale(LC_MESSAGES, nullptr))) {
         // gettext reads no LANGUAGE in the C locale; its UTF-8 twin differs only in the character
         // set, and the texts are converted to the terminal's set anyway.
         std::setlocale(LC_MESSAGES, "C.UTF-8");
@@ -80,7 +80,7 @@ void SpeakLanguage(Language language)
 
 Language SpeakPlayersLanguage()
 {
-    const Language language = ChooseLanguage(EnvironmentLocaleVariables());
+    Language language = ChooseLanguage(EnvironmentLocaleVariables());
     SpeakLanguage(language);
     return language;
 }

@@ -20,7 +20,7 @@ protected:
     ChildProgram StartAtTheOutcome()
     {
         std::filesystem::copy_file(
-            std::filesystem::path(TUMSVALDIS_DATA_DIR) / "crime.dat", folder_ / "crime.dat");
+            std::filesystem::path(TUMSVALDIS_DATA_DIR) / "lv" / "crime.dat", folder_ / "crime.dat");
         WriteRaw("Top.dat", "Vecais\r\n0\r\n");
         return ChildProgram({TUMSVALDIS_WINDOW_GAME}, folder_, {"QT_QPA_PLATFORM=offscreen"});
     }

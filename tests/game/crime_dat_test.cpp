@@ -33,7 +33,7 @@ struct SampleCase {
 
 void PrintTo(const SampleCase& param, std::ostream* out) { *out << param.name; }
 
-const SampleCase kLatvian {"Latvian", TUMSVALDIS_DATA_DIR, "Atmarozs", "Tumsvaldis"};
+const SampleCase kLatvian {"Latvian", TUMSVALDIS_DATA_DIR "/lv", "Atmarozs", "Tumsvaldis"};
 const SampleCase kEnglish {"English", TUMSVALDIS_DATA_DIR "/en", "Street Punk", "Tumsvaldis"};
 
 std::string CatalogueBytes(const SampleCase& sample)

@@ -54,8 +54,8 @@ struct HelpLanguage {
     const char* file;
     // The folder of the sample catalogue in this language, whose titles the ranks page gives.
     const char* dataFolder;
+    // Its code, which the pages' <html lang> gives too.
     Language language;
-    const char* htmlLanguage;
     const char* sitemapCharset;
     // Topics named in the contents (tv.hhc) and the index (tv.hhk).
     Places sitemapNames;
@@ -66,16 +66,15 @@ struct HelpLanguage {
 
 void PrintTo(const HelpLanguage& param, std::ostream* out) { *out << param.name; }
 
-const HelpLanguage kLatvian {"Latvian", TUMSVALDIS_HELP_FILE, TUMSVALDIS_DATA_DIR, Language::Latvian, "lv",
-    "windows-1257",
+const HelpLanguage kLatvian {"Latvian", TUMSVALDIS_HELP_FILE, TUMSVALDIS_DATA_DIR "/lv", "lv", "windows-1257",
     {{"/tv.hhc", "Piedāvājums"}, {"/tv.hhc", "Pakāpes"}, {"/tv.hhk", "Līderis"}, {"/tv.hhk", "Spēles mape"},
         {"/tv.hhc", "Vēsture"}},
     {{"/sezona.html", "pārsniedz " + std::to_string(kSeasonDays)}, {"/lideris.html", "„Rekordu nav!“ un 0"},
         {"/lideris.html", "Poga „Killer“"}, {"/teksts.html", "tumsvaldis --text"}},
     {"Bultiņas", "Atstarpe", "F1", "F2", "F3"}};
 
-const HelpLanguage kEnglish {"English", TUMSVALDIS_ENGLISH_HELP_FILE, TUMSVALDIS_DATA_DIR "/en",
-    Language::English, "en", "windows-1252",
+const HelpLanguage kEnglish {"English", TUMSVALDIS_ENGLISH_HELP_FILE, TUMSVALDIS_DATA_DIR "/en", "en",
+    "windows-1252",
     {{"/tv.hhc", "The offer"}, {"/tv.hhc", "Ranks"}, {"/tv.hhk", "Leader"}, {"/tv.hhk", "Game folder"},
         {"/tv.hhc", "History"}},
     {{"/sezona.html", "goes past " + std::to_string(kSeasonDays)}, {"/lideris.html", "“Nobody yet!” and 0"},
@@ -154,8 +153,7 @@ TEST_P(HelpFileTest, PagesAreInTheirLanguageInUtf8AndSaySo)
 {
     for (const std::string& page : kTopicPages) {
         const std::string html = Page(page);
-        EXPECT_NE(
-            html.find(std::string("<html lang=\"") + GetParam().htmlLanguage + "\">"), std::string::npos)
+        EXPECT_NE(html.find(std::string("<html lang=\"") + GetParam().language + "\">"), std::string::npos)
             << page;
         EXPECT_NE(html.find("content=\"text/html; charset=utf-8\""), std::string::npos) << page;
         EXPECT_FALSE(html.empty() || DecodeUtf8(html).find(U'\uFFFD') != std::u32string::npos) << page;

@@ -34,8 +34,8 @@ viewer=$prefix/libexec/tumsvaldis/tumsvaldis-help
     || fail "bin/tumsvaldis-help is no link to the help viewer beside the game"
 [ "$(env -u DISPLAY -u WAYLAND_DISPLAY "$prefix/bin/tumsvaldis-help" --version 2>&1 | head -n 1)" = "tumsvaldis-help $version" ] \
     || fail "the installed help viewer does not tell its version $version"
-cmp -s "$prefix/share/tumsvaldis/crime.dat" "$source_dir/data/crime.dat" || fail "the installed catalogue differs"
-cmp -s "$prefix/share/tumsvaldis/tv.chm" "$build_dir/help/tv.chm" || fail "the installed help file differs"
+cmp -s "$prefix/share/tumsvaldis/lv/crime.dat" "$source_dir/data/lv/crime.dat" || fail "the installed catalogue differs"
+cmp -s "$prefix/share/tumsvaldis/lv/tv.chm" "$build_dir/help/lv/tv.chm" || fail "the installed help file differs"
 cmp -s "$prefix/share/tumsvaldis/en/crime.dat" "$source_dir/data/en/crime.dat" || fail "the installed English catalogue differs"
 cmp -s "$prefix/share/tumsvaldis/en/tv.chm" "$build_dir/help/en/tv.chm" || fail "the installed English help file differs"
 [ -s "$prefix/share/locale/en/LC_MESSAGES/tumsvaldis.mo" ] || fail "no English message catalogue installed"
@@ -96,7 +96,7 @@ fi
 grep -qx 'Diena 2 no 150' <<<"$text_output" && grep -qx '\* 3\. .*' <<<"$text_output" \
     || fail "the terminal game did not select the third crime on day 2: $text_output"
 text_dir=$text_home/.local/share/tumsvaldis
-cmp -s "$text_dir/crime.dat" "$source_dir/data/crime.dat" || fail "the terminal game's folder did not get the catalogue"
+cmp -s "$text_dir/crime.dat" "$source_dir/data/lv/crime.dat" || fail "the terminal game's folder did not get the catalogue"
 printf 'Rekordu nav!\r\n0\r\n' | cmp -s - "$text_dir/Top.dat" \
     || fail "the terminal game did not save the leader record at the end of its input"
 
@@ -133,10 +133,10 @@ game_dir=$home/.local/share/tumsvaldis
 # The installed viewer opens the installed help file, and runs until it is closed.
 status=0
 env DISPLAY=unused QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR="$scratch" \
-    timeout 2 "$prefix/bin/tumsvaldis-help" "$prefix/share/tumsvaldis/tv.chm" >/dev/null 2>&1 || status=$?
+    timeout 2 "$prefix/bin/tumsvaldis-help" "$prefix/share/tumsvaldis/lv/tv.chm" >/dev/null 2>&1 || status=$?
 [ "$status" -eq 124 ] || fail "the installed help viewer did not show the help file until stopped (exit status $status)"
-cmp -s "$game_dir/crime.dat" "$source_dir/data/crime.dat" || fail "the game folder did not get the sample catalogue"
-cmp -s "$game_dir/tv.chm" "$build_dir/help/tv.chm" || fail "the game folder did not get the help file"
+cmp -s "$game_dir/crime.dat" "$source_dir/data/lv/crime.dat" || fail "the game folder did not get the sample catalogue"
+cmp -s "$game_dir/tv.chm" "$build_dir/help/lv/tv.chm" || fail "the game folder did not get the help file"
 
 # The player's own files stay, also under another spelling of their names.
 player=$scratch/player
@@ -163,18 +163,18 @@ mkdir -p "$upgraded" "$english_upgraded"
 start_in_terminal "$upgraded" C.UTF-8
 start_in_terminal "$english_upgraded" en_US.UTF-8
 printf 'own catalogue\r\n' >"$upgraded_dir/crime.dat"
-printf 'newer help\n' >>"$prefix/share/tumsvaldis/tv.chm"
-printf 'newer catalogue\r\n' >>"$prefix/share/tumsvaldis/crime.dat"
+printf 'newer help\n' >>"$prefix/share/tumsvaldis/lv/tv.chm"
+printf 'newer catalogue\r\n' >>"$prefix/share/tumsvaldis/lv/crime.dat"
 start_in_terminal "$upgraded" C.UTF-8
 start_in_terminal "$english_upgraded" C.UTF-8
-cmp -s "$upgraded_dir/tv.chm" "$prefix/share/tumsvaldis/tv.chm" || fail "an unchanged copy of the help did not follow the upgrade"
+cmp -s "$upgraded_dir/tv.chm" "$prefix/share/tumsvaldis/lv/tv.chm" || fail "an unchanged copy of the help did not follow the upgrade"
 [ "$(cat "$upgraded_dir/crime.dat")" = $'own catalogue\r' ] || fail "the upgrade replaced the catalogue the player changed"
 english_upgraded_dir=$english_upgraded/.local/share/tumsvaldis
 cmp -s "$english_upgraded_dir/tv.chm" "$build_dir/help/en/tv.chm" && cmp -s "$english_upgraded_dir/crime.dat" "$source_dir/data/en/crime.dat" \
     || fail "the Latvian upgrade replaced the copies made in English"
 # A second upgrade reaches the copy the first one made.
-printf 'newest help\n' >>"$prefix/share/tumsvaldis/tv.chm"
+printf 'newest help\n' >>"$prefix/share/tumsvaldis/lv/tv.chm"
 start_in_terminal "$upgraded" C.UTF-8
-cmp -s "$upgraded_dir/tv.chm" "$prefix/share/tumsvaldis/tv.chm" || fail "the copy an upgrade made did not follow the next one"
+cmp -s "$upgraded_dir/tv.chm" "$prefix/share/tumsvaldis/lv/tv.chm" || fail "the copy an upgrade made did not follow the next one"
 
 [ "$failures" -eq 0 ]

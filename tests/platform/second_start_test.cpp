@@ -73,7 +73,7 @@ private slots:
     void initTestCase()
     {
         QVERIFY(QFile::copy(
-            QStringLiteral(TUMSVALDIS_DATA_DIR "/crime.dat"), folder.filePath(QStringLiteral("crime.dat"))));
+            QStringLiteral(TUMSVALDIS_DATA_DIR "/lv/crime.dat"), folder.filePath(QStringLiteral("crime.dat"))));
         QFile leaders(folder.filePath(QStringLiteral("top.dat")));
         QVERIFY(leaders.open(QIODevice::WriteOnly));
         leaders.write("Vecais\r\n5\r\n");

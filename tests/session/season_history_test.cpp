@@ -17,7 +17,7 @@ namespace {
 
 std::string SampleCatalogue()
 {
-    std::ifstream file(TUMSVALDIS_DATA_DIR "/crime.dat", std::ios::binary);
+    std::ifstream file(TUMSVALDIS_DATA_DIR "/lv/crime.dat", std::ios::binary);
     return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
 }
 

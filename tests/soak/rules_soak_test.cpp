@@ -35,7 +35,7 @@ protected:
     void SetUp() override
     {
         TemporaryFolder::SetUp();
-        std::filesystem::copy_file(TUMSVALDIS_DATA_DIR "/crime.dat", folder_ / "crime.dat");
+        std::filesystem::copy_file(TUMSVALDIS_DATA_DIR "/lv/crime.dat", folder_ / "crime.dat");
     }
 
     int Draw(int count) { return static_cast<int>(count * player_.Draw()); }

@@ -111,7 +111,7 @@ private slots:
     {
         QVERIFY(folder_.isValid());
         std::filesystem::copy_file(
-            TUMSVALDIS_DATA_DIR "/crime.dat", folder_.filePath("crime.dat").toStdString());
+            TUMSVALDIS_DATA_DIR "/lv/crime.dat", folder_.filePath("crime.dat").toStdString());
         files_ = std::make_unique<DirectoryStore>(folder_.path().toStdString(), WrittenDataFiles());
         shell_ = std::make_unique<WindowShell>(
             random_, *files_, [] {}, [] { return HelpOpening::NoViewer; });

@@ -54,7 +54,7 @@ struct Session {
     std::string locale = "C.UTF-8";
     // NAME=value settings of the environment, and the language folder of the sample catalogue.
     std::vector<std::string> settings = {};
-    std::string catalogue = "";
+    std::string catalogue = "lv";
 };
 
 void PrintTo(const Session& param, std::ostream* out) { *out << param.name; }

@@ -20,8 +20,8 @@ public:
 
     // Puts a data file into the folder: its text in UTF-8, stored in the game's code page.
     void Put(const std::string& name, const std::string& text);
-    // The sample catalogue of data/, or that of its language folder ("en").
-    void PutCatalogue(const std::string& language = "");
+    // The sample catalogue of a language, data/<language>/crime.dat.
+    void PutCatalogue(const std::string& language = "lv");
 
     // Runs the program on this input with these arguments, in this locale, with these NAME=value
     // settings (COLUMNS and LANGUAGE are unset otherwise); returns its exit status.

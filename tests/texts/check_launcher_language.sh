@@ -1,20 +1,22 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# The launcher chooses the player's language as the game's programs do: its player_language, run
-# on each case of the table the programs' own test reads.
+# The launcher chooses the player's language as the game's programs do: its player_language, with
+# the languages the build gave it, run on each case of the table the programs' own test reads.
 #
-# Usage: check_launcher_language.sh <launcher template> <table of cases>
+# Usage: check_launcher_language.sh <launcher> <table of cases>
 set -euo pipefail
 
 if [ $# -ne 2 ]; then
-    echo "usage: $0 <launcher template> <table of cases>" >&2
+    echo "usage: $0 <launcher> <table of cases>" >&2
     exit 2
 fi
-chooser=$(sed -n '/^player_language()$/,/^}$/p' "$1")
-if [ -z "$chooser" ]; then
-    echo "no player_language in $1" >&2
+languages=$(sed -n -e '/^languages=/p' -e '/^source_language=/p' "$1")
+function=$(sed -n '/^player_language()$/,/^}$/p' "$1")
+if [ -z "$function" ] || [ "$(wc -l <<<"$languages")" -ne 2 ]; then
+    echo "no player_language with its languages in $1" >&2
     exit 1
 fi
+chooser=$languages$'\n'$function
 
 failures=0
 cases=0

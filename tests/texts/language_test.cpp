@@ -20,7 +20,7 @@ namespace {
 struct ChoiceCase {
     std::string name;
     LocaleVariables variables;
-    Language expected = Language::Latvian;
+    Language expected;
 };
 
 void PrintTo(const ChoiceCase& param, std::ostream* out) { *out << param.name; }
@@ -40,8 +40,7 @@ std::vector<ChoiceCase> ChoiceCases()
             fields.push_back(field);
         }
         fields.resize(6);
-        cases.push_back({fields[0], {fields[1], fields[2], fields[3], fields[4]},
-            fields[5] == "en" ? Language::English : Language::Latvian});
+        cases.push_back({fields[0], {fields[1], fields[2], fields[3], fields[4]}, fields[5]});
     }
     return cases;
 }
@@ -83,15 +82,15 @@ protected:
 
 TEST_P(SpokenLanguageTest, GivesTheEnglishTexts)
 {
-    SpeakLanguage(Language::English);
+    SpeakLanguage("en");
     EXPECT_EQ(Tr("Diena {0} no {1}"), "Day {0} of {1}");
 }
 
 TEST_P(SpokenLanguageTest, GivesTheLatvianTexts)
 {
-    SpeakLanguage(Language::English);
+    SpeakLanguage("en");
     ASSERT_EQ(Tr("Diena {0} no {1}"), "Day {0} of {1}");
-    SpeakLanguage(Language::Latvian);
+    SpeakLanguage("lv");
     EXPECT_EQ(Tr("Diena {0} no {1}"), "Diena {0} no {1}");
 }
 

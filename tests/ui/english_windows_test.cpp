@@ -44,9 +44,9 @@ private slots:
     void initTestCase()
     {
         std::setlocale(LC_ALL, "C");
-        SpeakLanguage(Language::English);
+        SpeakLanguage("en");
         OpenCatalogue(TUMSVALDIS_BUILD_LOCALE);
-        InstallQtTexts(Language::English);
+        InstallQtTexts("en");
     }
 
     void theMainWindowSpeaksEnglish()

@@ -614,7 +614,7 @@ private slots:
 
     void theBoxesOwnMenuSpeaksLatvian()
     {
-        QVERIFY(InstallQtLatvian());
+        QVERIFY(InstallQtTranslation("lv"));
         QVERIFY(LoadAndActivate());
         const std::unique_ptr<QMenu> menu(Box("txtName")->createStandardContextMenu());
         QStringList texts;

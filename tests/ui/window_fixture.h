@@ -29,7 +29,7 @@ inline void FailTheTestFunction(const char* what) { QTest::qFail(what, __FILE__,
 
 inline std::string SampleCatalogue()
 {
-    std::ifstream file(TUMSVALDIS_DATA_DIR "/crime.dat", std::ios::binary);
+    std::ifstream file(TUMSVALDIS_DATA_DIR "/lv/crime.dat", std::ios::binary);
     return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
 }
 

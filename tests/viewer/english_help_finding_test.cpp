@@ -46,7 +46,7 @@ private slots:
     void initTestCase()
     {
         std::setlocale(LC_ALL, "C");
-        SpeakLanguage(Language::English);
+        SpeakLanguage("en");
         OpenCatalogue(TUMSVALDIS_BUILD_LOCALE);
     }
 

@@ -7,20 +7,22 @@
 
 namespace tumsvaldis::ui {
 
-bool InstallQtLatvian()
+bool InstallQtTranslation(const Language& language)
 {
     auto* translator = new QTranslator(QCoreApplication::instance());
-    if (!translator->load(QStringLiteral("qtbase_lv"), QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+    if (!translator->load(QStringLiteral("qtbase_") + QString::fromStdString(language),
+            QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
         delete translator;
         return false;
     }
     return QCoreApplication::installTranslator(translator);
 }
 
-void InstallQtTexts(Language language)
+void InstallQtTexts(const Language& language)
 {
-    if (language == Language::Latvian) {
-        InstallQtLatvian();
+    // Qt's texts are English in its sources already.
+    if (language != "en") {
+        InstallQtTranslation(language);
     }
 }
 

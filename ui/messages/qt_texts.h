@@ -5,12 +5,12 @@
 
 namespace tumsvaldis::ui {
 
-// Qt's own texts (the text boxes' context menu, the buttons of standard dialogs) in Latvian, as
-// every other text of the game, whatever the desktop's language. False when the translation is
-// not installed; the texts then stay in English.
-bool InstallQtLatvian();
+// Qt's own texts (the text boxes' context menu, the buttons of standard dialogs) in this language
+// through Qt's translation, as every other text of the game, whatever the desktop's language. False
+// when the translation is not installed; the texts then stay in English.
+bool InstallQtTranslation(const Language& language);
 
-// Qt's own texts in the game's language: Latvian through Qt's translation, English as Qt has them.
-void InstallQtTexts(Language language);
+// Qt's own texts in the game's language: English as Qt has them, any other through its translation.
+void InstallQtTexts(const Language& language);
 
 } // namespace tumsvaldis::ui
