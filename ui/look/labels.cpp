@@ -55,7 +55,7 @@ public:
 protected:
     void paintEvent(QPaintEvent* event) override
     {
-        if (!IsBare(*this) || !LaidOutLine::Holds(text()) || !style()->inherits("QFusionStyle")) {
+        if (!PaintsItself()) {
             QLabel::paintEvent(event);
             return;
         }
@@ -68,6 +68,14 @@ protected:
     }
 
 private:
+    // Labels stand at the top of their room; a text centred or set at the bottom of a taller room is
+    // left to QLabel, whose placing of it at some scale factors this does not match.
+    bool PaintsItself() const
+    {
+        return IsBare(*this) && (alignment() & (Qt::AlignVCenter | Qt::AlignBottom)) == 0
+            && LaidOutLine::Holds(text()) && style()->inherits("QFusionStyle");
+    }
+
     Qt::Alignment Flags() const { return QStyle::visualAlignment(Qt::LeftToRight, alignment()); }
 
     LaidOutLine line_;
