@@ -15,24 +15,32 @@ namespace {
 // A label of the game's windows and a plain QLabel of the same font, alignment, colour, place and
 // text, each on paper of its own, as the windows' labels stand on their picture panels.
 struct Pair {
-    explicit Pair(const LabelStyle& style, const QString& text, QRect place)
+    Pair(const LabelStyle& style, const QString& text, QRect place)
+        : made(MakeLabel(Paper(ours), QStringLiteral("made"), text, place, style))
+        , plain(PlainLike(*made, style, Paper(theirs)))
+    { }
+
+    static QWidget* Paper(QWidget& paper)
     {
-        for (QWidget* paper : {&ours, &theirs}) {
-            paper->resize(200, 60);
-            QPalette palette = paper->palette();
-            palette.setColor(QPalette::Window, QColor(0xF4, 0xEC, 0xC8));
-            paper->setPalette(palette);
-            paper->setAutoFillBackground(true);
-        }
-        made = MakeLabel(&ours, QStringLiteral("made"), text, place, style);
-        plain = new QLabel(text, &theirs);
+        paper.resize(200, 60);
+        QPalette palette = paper.palette();
+        palette.setColor(QPalette::Window, QColor(0xF4, 0xEC, 0xC8));
+        paper.setPalette(palette);
+        paper.setAutoFillBackground(true);
+        return &paper;
+    }
+
+    static QLabel* PlainLike(const QLabel& made, const LabelStyle& style, QWidget* paper)
+    {
+        auto* plain = new QLabel(made.text(), paper);
         plain->setTextFormat(Qt::PlainText);
         plain->setFont(style.font);
         plain->setAlignment(style.alignment | Qt::AlignTop);
         QPalette palette = plain->palette();
         palette.setColor(QPalette::WindowText, style.colour);
         plain->setPalette(palette);
-        plain->setGeometry(made->geometry());
+        plain->setGeometry(made.geometry());
+        return plain;
     }
 
     static QImage Look(QWidget& paper)
@@ -42,8 +50,8 @@ struct Pair {
 
     QWidget ours;
     QWidget theirs;
-    QLabel* made = nullptr;
-    QLabel* plain = nullptr;
+    QLabel* made;
+    QLabel* plain;
 };
 
 } // namespace
