@@ -1,10 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/look/labels.h"
 
+#include "ui/look/laid_out_line.h"
+
 #include <QLabel>
+#include <QPainter>
 #include <QPalette>
 #include <QResizeEvent>
 #include <QStyle>
+#include <QStyleOption>
 #include <QVariant>
 
 #include <optional>
@@ -17,34 +21,70 @@ namespace {
 // its centre when centred.
 constexpr const char* kAnchor = "anchorX";
 
-// The size QLabel's size hint gives a label of one line of plain text: its text's bounding box.
-// QLabel lays the text out three times to find it (for its size hint and for both sides of its
-// minimum size hint); this lays it out once, as QLabel does for the hint. A label with a margin,
-// an indent, a frame, a buddy or a minimum size, whose hint holds more, is left to Qt.
-std::optional<QSize> OneLineTextSize(QLabel& label)
+// A label of one line of plain text with nothing around it: no margin, indent, frame, buddy or
+// minimum size, and no text selection.
+bool IsBare(const QLabel& label)
 {
-    label.ensurePolished();
-    const bool bare = label.textFormat() == Qt::PlainText && !label.wordWrap() && label.margin() == 0
-        && label.indent() < 0 && label.frameWidth() == 0 && label.buddy() == nullptr
-        && label.contentsMargins().isNull() && label.minimumSize().isNull();
-    if (!bare) {
-        return std::nullopt;
-    }
-    const QString text = label.text();
-    const Qt::LayoutDirection direction = text.isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight;
-    // As QLabel does: no centring, which would only round the size.
-    const Qt::Alignment flags
-        = QStyle::visualAlignment(direction, label.alignment()) & ~(Qt::AlignVCenter | Qt::AlignHCenter);
-    constexpr int kUnbounded = 2000;
-    return label.fontMetrics()
-        .boundingRect(0, 0, kUnbounded, kUnbounded, static_cast<int>(flags.toInt()), text)
-        .size();
+    constexpr Qt::TextInteractionFlags kSelection = Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard;
+    return label.textFormat() == Qt::PlainText && !label.wordWrap() && label.margin() == 0
+        && label.indent() < 0 && label.frameWidth() == 0 && label.frameShape() == QFrame::NoFrame
+        && label.buddy() == nullptr && label.contentsMargins().isNull() && label.minimumSize().isNull()
+        && (label.textInteractionFlags() & kSelection) == 0;
 }
 
+// A label that keeps its text laid out between paints and sizings, and draws it as QLabel draws it
+// in the Fusion style: the same glyphs at the same places in the same colour. A label that is not
+// bare, a text drawText treats apart, or another style is left to QLabel.
+class KeptTextLabel : public QLabel {
+public:
+    using QLabel::QLabel;
+
+    // The size QLabel's size hint gives the label: its text's bounding box. QLabel lays the text out
+    // three times to find it (for its size hint and for both sides of its minimum size hint).
+    std::optional<QSize> TextSize()
+    {
+        ensurePolished();
+        if (!IsBare(*this) || !LaidOutLine::Holds(text())) {
+            return std::nullopt;
+        }
+        line_.LayOut(text(), font());
+        // As QLabel does: no centring, which would only round the size.
+        return line_.BoundingSize(Flags() & ~(Qt::AlignVCenter | Qt::AlignHCenter));
+    }
+
+protected:
+    void paintEvent(QPaintEvent* event) override
+    {
+        if (!PaintsItself()) {
+            QLabel::paintEvent(event);
+            return;
+        }
+        QPainter painter(this);
+        QStyleOption option;
+        option.initFrom(this);
+        painter.setPen(QPen(option.palette.brush(foregroundRole()), painter.pen().widthF()));
+        line_.LayOut(text(), painter.font());
+        line_.Draw(painter, contentsRect(), Flags());
+    }
+
+private:
+    // Labels stand at the top of their room; a text centred or set at the bottom of a taller room is
+    // left to QLabel, whose placing of it at some scale factors this does not match.
+    bool PaintsItself() const
+    {
+        return IsBare(*this) && (alignment() & (Qt::AlignVCenter | Qt::AlignBottom)) == 0
+            && LaidOutLine::Holds(text()) && style()->inherits("QFusionStyle");
+    }
+
+    Qt::Alignment Flags() const { return QStyle::visualAlignment(Qt::LeftToRight, alignment()); }
+
+    LaidOutLine line_;
+};
+
 // Sizes the label to its text, as QWidget::adjustSize would.
-void AdjustToText(QLabel& label)
+void AdjustToText(KeptTextLabel& label)
 {
-    if (const std::optional<QSize> size = OneLineTextSize(label)) {
+    if (const std::optional<QSize> size = label.TextSize()) {
         label.resize(*size);
     } else {
         label.adjustSize();
@@ -53,10 +93,10 @@ void AdjustToText(QLabel& label)
 
 // A label that grows with its text up to a width, and shows of a longer text as much as that
 // width holds, cut off with an ellipsis; a cut text is whole in its tooltip and accessible name.
-class CutLabel final : public QLabel {
+class CutLabel final : public KeptTextLabel {
 public:
     CutLabel(int widest, QWidget* parent)
-        : QLabel(parent)
+        : KeptTextLabel(parent)
         , widest_(widest)
     { }
 
@@ -79,7 +119,7 @@ public:
 protected:
     void resizeEvent(QResizeEvent* event) override
     {
-        QLabel::resizeEvent(event);
+        KeptTextLabel::resizeEvent(event);
         Cut();
     }
 
@@ -126,8 +166,10 @@ void FitToText(QLabel* label)
     }
     if (auto* cut = dynamic_cast<CutLabel*>(label)) {
         cut->FitToWhole();
+    } else if (auto* kept = dynamic_cast<KeptTextLabel*>(label)) {
+        AdjustToText(*kept);
     } else {
-        AdjustToText(*label);
+        label->adjustSize();
     }
     if (label->alignment().testFlag(Qt::AlignHCenter)) {
         label->move(anchor.toInt() - label->width() / 2, label->y());
@@ -139,7 +181,7 @@ void FitToText(QLabel* label)
 QLabel* MakeLabel(QWidget* parent, const QString& name, const QString& text, const QRect& place,
     const LabelStyle& style, const QString& description)
 {
-    QLabel* label = style.widest > 0 ? new CutLabel(style.widest, parent) : new QLabel(parent);
+    QLabel* label = style.widest > 0 ? new CutLabel(style.widest, parent) : new KeptTextLabel(parent);
     label->setObjectName(name);
     label->setTextFormat(Qt::PlainText);
     label->setFont(style.font);
