@@ -105,7 +105,7 @@ std::string DecodeCp1257(std::string_view bytes)
             *out++ = byte;
             continue;
         }
-        const Utf8Sequence& sequence = kUpperHalfUtf8[value - 0x80];
+        const Utf8Sequence& sequence = kUpperHalfUtf8.at(value - 0x80);
         out = std::copy_n(sequence.bytes.begin(), sequence.length, out);
     }
     text.resize(static_cast<std::size_t>(out - text.data()));
