@@ -35,6 +35,35 @@ constexpr std::array<char32_t, 128> kUpperHalf = {
 };
 // clang-format on
 
+constexpr std::size_t kLongestSequence = 3;
+
+// A character of the upper half as UTF-8; all of them lie below U+10000.
+struct Utf8Sequence {
+    std::array<char, kLongestSequence> bytes {};
+    std::size_t length = 0;
+};
+
+constexpr Utf8Sequence Utf8Of(char32_t character)
+{
+    constexpr char32_t kSixBits = 0x3F;
+    const auto byte = [](char32_t value) { return static_cast<char>(value); };
+    if (character < 0x800) {
+        return {{byte(0xC0 | (character >> 6)), byte(0x80 | (character & kSixBits))}, 2};
+    }
+    return {{byte(0xE0 | (character >> 12)), byte(0x80 | ((character >> 6) & kSixBits)),
+                byte(0x80 | (character & kSixBits))},
+        3};
+}
+
+// The UTF-8 of bytes 0x80..0xFF, so that decoding copies bytes instead of encoding characters.
+constexpr std::array<Utf8Sequence, 128> kUpperHalfUtf8 = [] {
+    std::array<Utf8Sequence, 128> sequences {};
+    for (std::size_t at = 0; at < kUpperHalf.size(); ++at) {
+        sequences.at(at) = Utf8Of(kUpperHalf.at(at));
+    }
+    return sequences;
+}();
+
 const std::unordered_map<char32_t, char>& UpperHalfBytes()
 {
     static const auto bytes = [] {
@@ -67,19 +96,19 @@ bool Cp1257Holds(char32_t character) { return character < 0x80 || UpperHalfBytes
 
 std::string DecodeCp1257(std::string_view bytes)
 {
-    std::string text;
-    text.reserve(bytes.size());
-    const auto isUpperHalf = [](char byte) { return static_cast<unsigned char>(byte) >= 0x80; };
-    for (const auto* at = bytes.begin(); at != bytes.end();) {
-        // Runs of ASCII, most of a Latvian text, are copied whole.
-        const auto* const upper = std::find_if(at, bytes.end(), isUpperHalf);
-        text.append(at, upper);
-        if (upper == bytes.end()) {
-            break;
+    // Written in place: no character of the code page takes more than three bytes of UTF-8.
+    std::string text(bytes.size() * kLongestSequence, '\0');
+    char* out = text.data();
+    for (const char byte : bytes) {
+        const auto value = static_cast<unsigned char>(byte);
+        if (value < 0x80) {
+            *out++ = byte;
+            continue;
         }
-        AppendUtf8(text, kUpperHalf.at(static_cast<unsigned char>(*upper) - 0x80));
-        at = upper + 1;
+        const Utf8Sequence& sequence = kUpperHalfUtf8.at(value - 0x80);
+        out = std::copy_n(sequence.bytes.begin(), sequence.length, out);
     }
+    text.resize(static_cast<std::size_t>(out - text.data()));
     return text;
 }
 

@@ -113,10 +113,9 @@ void Career::RollOffer()
 void Career::ChangeLevel()
 {
     state_.RollLevel.Set(state_.Level.Get());
-    std::vector<std::string> block = ReadCatalogueBlock(files_, state_.Level.Get());
-    const std::string title = block.front();
-    state_.Crimes.Set(std::move(block));
-    state_.Statuss.Set(title);
+    state_.Crimes.Set(ReadCatalogueBlock(files_, state_.Level.Get()));
+    // The block just set, or an equal one it already held.
+    state_.Statuss.Set(state_.Crimes.Get().front());
 }
 
 void Career::UpdateRank()

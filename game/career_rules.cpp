@@ -5,8 +5,9 @@
 #include "texts/catalogue.h"
 #include "texts/format.h"
 
+#include <algorithm>
 #include <array>
-#include <optional>
+#include <limits>
 
 namespace tumsvaldis {
 
@@ -18,35 +19,35 @@ constexpr const char* kNoLeader = N_("Rekordu nav!");
 constexpr int kLowestPercent = 11;
 constexpr int kPercentValues = 90;
 
-// One test of the rank ladder: a rating strictly between the two bounds gets the level; a test
-// without a bound on one side takes every rating on that side.
+// One test of the rank ladder: a rating from `lowest` to `highest`, both included, gets the level;
+// a test without a bound on one side takes every rating on that side.
 struct RankTest {
-    std::optional<int> above;
-    std::optional<int> below;
+    int lowest = 0;
+    int highest = 0;
     int level = 0;
 };
 
-constexpr std::optional<int> kNoBound = std::nullopt;
+constexpr int kNoLowerBound = std::numeric_limits<int>::min();
+constexpr int kNoUpperBound = std::numeric_limits<int>::max();
 
-// The ladder's ten tests in order. Test 10 starts at 899, inside the band of test 9.
+// The ladder's ten tests in order, each a band strictly between two ratings. Test 10 starts at
+// 899, inside the band of test 9.
 constexpr std::array<RankTest, kRankTestCount> kRankTests {{
-    {kNoBound, 10, 1},
-    {9, 30, 2},
-    {29, 60, 3},
-    {59, 100, 4},
-    {99, 150, 5},
-    {149, 300, 6},
-    {299, 450, 7},
-    {449, 650, 8},
-    {649, 900, 9},
-    {898, kNoBound, 10},
+    {kNoLowerBound, 10 - 1, 1},
+    {9 + 1, 30 - 1, 2},
+    {29 + 1, 60 - 1, 3},
+    {59 + 1, 100 - 1, 4},
+    {99 + 1, 150 - 1, 5},
+    {149 + 1, 300 - 1, 6},
+    {299 + 1, 450 - 1, 7},
+    {449 + 1, 650 - 1, 8},
+    {649 + 1, 900 - 1, 9},
+    {898 + 1, kNoUpperBound, 10},
 }};
 
 bool Matches(const RankTest& test, int reitings)
 {
-    const bool aboveLow = !test.above || reitings > *test.above;
-    const bool belowHigh = !test.below || reitings < *test.below;
-    return aboveLow && belowHigh;
+    return reitings >= test.lowest && reitings <= test.highest;
 }
 
 } // namespace
@@ -78,7 +79,15 @@ bool RatingBeatsRecord(int reitings, std::string_view punkti)
     if (reitings < 0) {
         return false;
     }
-    const std::u32string rating = DecodeUtf8(std::to_string(reitings));
+    const std::string digits = std::to_string(reitings);
+    // ASCII text has one character a byte, so its bytes compare as its characters do; the points
+    // of a record the game wrote are always so.
+    const bool ascii = std::ranges::none_of(punkti, [](char byte) { return (byte & 0x80) != 0; });
+    if (ascii) {
+        return digits.size() != punkti.size() ? digits.size() > punkti.size()
+                                              : std::string_view(digits) > punkti;
+    }
+    const std::u32string rating = DecodeUtf8(digits);
     const std::u32string record = DecodeUtf8(punkti);
     if (rating.size() != record.size()) {
         return rating.size() > record.size();

@@ -4,6 +4,8 @@
 #include "encodings/cp1257.h"
 #include "game/career_rules.h"
 
+#include <array>
+#include <cstddef>
 #include <optional>
 
 namespace tumsvaldis {
@@ -15,8 +17,9 @@ constexpr int kBlockEntries = 8;
 constexpr int kRanks = kLastLevel;
 static_assert(kCatalogueBounds.lines == kLinesPerRank * (kRanks - 1) + kBlockEntries);
 
-// Reads lines into one buffer; a read that fails leaves the buffer as it was. Lines passed over
-// are kept as bytes only, and decoded only if a later read fails and repeats them.
+// Reads lines into one of two buffers, the other holding the last line read, so that a read
+// that fails leaves that line as it was. Lines passed over are kept as bytes only, and decoded only
+// if a later read fails and repeats them.
 class LineBuffer {
 public:
     explicit LineBuffer(std::istream* input)
@@ -28,21 +31,21 @@ public:
 
     void SkipNext()
     {
-        if (reader_ && reader_->NextBytesInto(scratch_)) {
-            bytes_.swap(scratch_);
+        if (reader_ && reader_->NextBytesInto(lines_.at(1 - last_))) {
+            last_ = 1 - last_;
         }
     }
 
     std::string ReadNext()
     {
         SkipNext();
-        return DecodeCp1257(bytes_);
+        return DecodeCp1257(lines_.at(last_));
     }
 
 private:
     std::optional<LineReader> reader_;
-    std::string bytes_;
-    std::string scratch_;
+    std::array<std::string, 2> lines_;
+    std::size_t last_ = 0;
 };
 
 } // namespace

@@ -62,6 +62,29 @@ const std::vector<LinesCase> kLineCases {LinesCase {"EmptyFile", "", {}},
 INSTANTIATE_TEST_SUITE_P(Inputs, LineReaderLines, ::testing::ValuesIn(kLineCases),
     [](const auto& info) { return info.param.name; });
 
+// Bytes next to the line breaks' values, or equal to them but for the high bit, never end a line,
+// wherever in a line they are and wherever its break falls.
+TEST(LineReader, FindsTheLineBreakAtEveryPlaceAmongLookAlikeBytes)
+{
+    const std::string lookAlikes = "\x0B\x0C\x8A\x8D\x09\x0E\xFF\x00\x2A\x2D"s;
+    for (std::size_t length = 0; length <= 3 * lookAlikes.size(); ++length) {
+        std::string line;
+        for (std::size_t at = 0; at < length; ++at) {
+            line += lookAlikes[(at * 7) % lookAlikes.size()];
+        }
+        for (const std::string lineEnd : {"\r\n", "\n", "\r"}) {
+            std::istringstream input(line + lineEnd + line + lineEnd + "end");
+            LineReader reader(input, kRoomy);
+            std::vector<std::string> lines;
+            while (auto bytes = reader.NextBytes()) {
+                lines.push_back(*bytes);
+            }
+            EXPECT_EQ(lines, (std::vector<std::string> {line, line, "end"}))
+                << "a line of " << length << " bytes";
+        }
+    }
+}
+
 TEST(LineReader, GivesNothingAgainAfterTheEnd)
 {
     std::istringstream input("only");

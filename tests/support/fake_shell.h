@@ -5,6 +5,7 @@
 #include "tests/support/call_log.h"
 
 #include <string>
+#include <string_view>
 
 namespace tumsvaldis::testing {
 
@@ -59,12 +60,16 @@ public:
     void Tell(MessageIcon icon, const std::string& text, const std::string& title) override
     {
         lastTitle = title;
-        Note("tell " + IconName(icon) + " " + title + ": " + text);
+        if (log_ != nullptr) {
+            Note("tell " + IconName(icon) + " " + title + ": " + text);
+        }
     }
     bool Ask(const std::string& text, const std::string& title) override
     {
         lastTitle = title;
-        Note("ask " + title + ": " + text);
+        if (log_ != nullptr) {
+            Note("ask " + title + ": " + text);
+        }
         return answer;
     }
     CalendarDay Today() override { return today; }
@@ -83,10 +88,11 @@ private:
         return "?";
     }
 
-    void Note(std::string line)
+    // Written out only when someone keeps the log: a benchmark's game keeps none.
+    void Note(std::string_view line)
     {
         if (log_ != nullptr) {
-            log_->push_back(std::move(line));
+            log_->emplace_back(line);
         }
     }
 
