@@ -72,8 +72,8 @@ class SecondStartTest : public QObject {
 private slots:
     void initTestCase()
     {
-        QVERIFY(QFile::copy(
-            QStringLiteral(TUMSVALDIS_DATA_DIR "/lv/crime.dat"), folder.filePath(QStringLiteral("crime.dat"))));
+        QVERIFY(QFile::copy(QStringLiteral(TUMSVALDIS_DATA_DIR "/lv/crime.dat"),
+            folder.filePath(QStringLiteral("crime.dat"))));
         QFile leaders(folder.filePath(QStringLiteral("top.dat")));
         QVERIFY(leaders.open(QIODevice::WriteOnly));
         leaders.write("Vecais\r\n5\r\n");
