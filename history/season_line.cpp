@@ -9,6 +9,8 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
+#include <limits>
 #include <set>
 
 namespace tumsvaldis {
@@ -88,42 +90,51 @@ bool Take(std::string_view text, std::optional<int> (*rule)(std::string_view), i
     return read.has_value();
 }
 
-// Calls `take` with each piece of the text between separators, in order, until it returns false;
-// false then. A timeline has 150 days of four values each, so no piece is copied or collected.
-template <typename Take> bool ForEachPiece(std::string_view text, char separator, Take take)
+// The whole number that starts at `at` and ends before the next letter that is no digit, as
+// WholeNumber<int> reads it; `at` moves past it. A timeline holds 600 numbers, read here in one pass.
+std::optional<int> NumberAt(std::string_view text, std::size_t& at)
 {
-    for (std::size_t start = 0;;) {
-        const std::size_t end = text.find(separator, start);
-        if (!take(text.substr(start, end - start))) {
-            return false;
-        }
-        if (end == std::string_view::npos) {
-            return true;
-        }
-        start = end + 1;
+    constexpr std::int64_t kBeyond = std::int64_t {std::numeric_limits<int>::max()} + 2;
+    const bool negative = at < text.size() && text[at] == '-';
+    const std::size_t first = at + (negative ? 1 : 0);
+    std::size_t end = first;
+    std::int64_t value = 0;
+    for (; end < text.size() && text[end] >= '0' && text[end] <= '9'; ++end) {
+        value = std::min(value * 10 + (text[end] - '0'), kBeyond);
     }
-}
-
-std::optional<DayMark> ParseDayMark(std::string_view text)
-{
-    constexpr std::size_t kValues = 4;
-    std::array<std::string_view, kValues> values;
-    std::size_t count = 0;
-    const bool fits = ForEachPiece(text, kValueSeparator, [&](std::string_view value) {
-        if (count == kValues) {
-            return false;
-        }
-        values.at(count++) = value;
-        return true;
-    });
-    if (!fits || count != kValues) {
+    value = negative ? -value : value;
+    if (end == first || value < std::numeric_limits<int>::min() || value > std::numeric_limits<int>::max()) {
         return std::nullopt;
     }
-    const auto rating = Number(values[0]);
-    const auto money = Number(values[1]);
-    const auto rank = Rank(values[2]);
-    const auto arrests = Count(values[3]);
-    if (!rating || !money || !rank || !arrests) {
+    at = end;
+    return static_cast<int>(value);
+}
+
+// The number at `at` and the separator after it, or the end of the text when `last`.
+std::optional<int> ValueAt(std::string_view text, std::size_t& at, bool last)
+{
+    const std::optional<int> value = NumberAt(text, at);
+    if (!value) {
+        return std::nullopt;
+    }
+    if (last) {
+        return at == text.size() || text[at] == kDaySeparator ? value : std::nullopt;
+    }
+    if (at == text.size() || text[at] != kValueSeparator) {
+        return std::nullopt;
+    }
+    ++at;
+    return value;
+}
+
+// The day at `at`; `at` moves to its end.
+std::optional<DayMark> DayMarkAt(std::string_view text, std::size_t& at)
+{
+    const auto rating = ValueAt(text, at, false);
+    const auto money = rating ? ValueAt(text, at, false) : std::nullopt;
+    const auto rank = money ? ValueAt(text, at, false) : std::nullopt;
+    const auto arrests = rank ? ValueAt(text, at, true) : std::nullopt;
+    if (!arrests || *rank < kFirstLevel || *rank > kLastLevel || *arrests < 0) {
         return std::nullopt;
     }
     return DayMark {*rating, *money, *rank, *arrests};
@@ -318,17 +329,16 @@ std::optional<std::vector<DayMark>> ParseTimelineField(std::string_view field)
         return timeline;
     }
     timeline.reserve(static_cast<std::size_t>(std::ranges::count(field, kDaySeparator)) + 1);
-    const bool read = ForEachPiece(field, kDaySeparator, [&timeline](std::string_view text) {
-        const std::optional<DayMark> day = ParseDayMark(text);
-        if (day) {
-            timeline.push_back(*day);
+    for (std::size_t at = 0;; ++at) {
+        const std::optional<DayMark> day = DayMarkAt(field, at);
+        if (!day) {
+            return std::nullopt;
         }
-        return day.has_value();
-    });
-    if (!read) {
-        return std::nullopt;
+        timeline.push_back(*day);
+        if (at == field.size()) {
+            return timeline;
+        }
     }
-    return timeline;
 }
 
 std::string SpreadsheetText(std::string_view text)

@@ -152,6 +152,39 @@ TEST(SeasonColumns, TakesAMissingColumnAsUnknown)
     EXPECT_EQ(all.Parse(all.Line(*season)), season);
 }
 
+struct TimelineCase {
+    std::string field;
+    std::optional<std::vector<DayMark>> days;
+};
+
+void PrintTo(const TimelineCase& timeline, std::ostream* out) { *out << timeline.field; }
+
+class TimelineText : public ::testing::TestWithParam<TimelineCase> { };
+
+TEST_P(TimelineText, ReadsEveryDayOrNothing)
+{
+    EXPECT_EQ(ParseTimelineField(GetParam().field), GetParam().days);
+}
+
+using Days = std::vector<DayMark>;
+
+INSTANTIATE_TEST_SUITE_P(Fields, TimelineText,
+    ::testing::Values(TimelineCase {"", Days {}},
+        TimelineCase {"8:64:1:0;15:120:2:1", Days {{8, 64, 1, 0}, {15, 120, 2, 1}}},
+        TimelineCase {"-5:-20:1:0", Days {{-5, -20, 1, 0}}},
+        TimelineCase {"007:-0:10:0", Days {{7, 0, 10, 0}}},
+        TimelineCase {"2147483647:-2147483648:1:0", Days {{2'147'483'647, -2'147'483'648, 1, 0}}},
+        TimelineCase {"2147483648:0:1:0", std::nullopt}, TimelineCase {"-2147483649:0:1:0", std::nullopt},
+        TimelineCase {"99999999999999999999:0:1:0", std::nullopt}, TimelineCase {"1:2:11:0", std::nullopt},
+        TimelineCase {"1:2:0:0", std::nullopt}, TimelineCase {"1:2:3:-1", std::nullopt},
+        TimelineCase {"1:2:3", std::nullopt}, TimelineCase {"1:2:3:4:5", std::nullopt},
+        TimelineCase {"1:2:3:4;", std::nullopt}, TimelineCase {";1:2:3:4", std::nullopt},
+        TimelineCase {"1:2:3:4;;1:2:3:4", std::nullopt}, TimelineCase {"+1:2:3:4", std::nullopt},
+        TimelineCase {" 1:2:3:4", std::nullopt}, TimelineCase {"1:2:3:4 ", std::nullopt},
+        TimelineCase {"1::3:4", std::nullopt}, TimelineCase {"-:2:3:4", std::nullopt},
+        TimelineCase {"1:2:3:0x1", std::nullopt}, TimelineCase {"1:2:3:4,1:2:3:4", std::nullopt}),
+    [](const auto& info) { return testing::TestName(info.param.field); });
+
 class UnreadableHeader : public ::testing::TestWithParam<std::string> { };
 
 TEST_P(UnreadableHeader, IsNoHeader) { EXPECT_EQ(SeasonColumns::FromHeader(GetParam()), std::nullopt); }
