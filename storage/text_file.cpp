@@ -32,7 +32,13 @@ public:
     }
 };
 
-bool IsLineBreak(char byte) { return byte == '\n' || byte == '\r'; }
+// Where the first line break stands in the bytes, or their size: a search for each of the two
+// letters, as a line holds a carriage return only at its end if at all.
+std::size_t FirstLineBreak(std::string_view bytes)
+{
+    const std::size_t lineFeed = std::min(bytes.find('\n'), bytes.size());
+    return std::min(bytes.substr(0, lineFeed).find('\r'), lineFeed);
+}
 
 } // namespace
 
@@ -91,7 +97,7 @@ bool LineReader::TakeHeldRun(std::streambuf& buffer, std::string& bytes)
 {
     constexpr std::size_t kLargestStep = 1 << 20;
     const std::string_view held = HeldBytes::Of(buffer).substr(0, std::min(bytesLeft_, kLargestStep));
-    const auto run = static_cast<std::size_t>(std::ranges::find_if(held, IsLineBreak) - held.begin());
+    const std::size_t run = FirstLineBreak(held);
     if (run == 0) {
         return false;
     }
