@@ -10,7 +10,6 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
-#include <limits>
 #include <set>
 
 namespace tumsvaldis {
@@ -39,8 +38,6 @@ enum Column : std::size_t {
     kTimeline,
 };
 
-constexpr char kDaySeparator = ';';
-constexpr char kValueSeparator = ':';
 constexpr char kTextMark = '\'';
 // The letters a spreadsheet starts a formula with.
 constexpr std::string_view kFormulaStarts = "=+-@\t\r";
@@ -90,56 +87,6 @@ bool Take(std::string_view text, std::optional<int> (*rule)(std::string_view), i
     return read.has_value();
 }
 
-// The whole number that starts at `at` and ends before the next letter that is no digit, as
-// WholeNumber<int> reads it; `at` moves past it. A timeline holds 600 numbers, read here in one pass.
-std::optional<int> NumberAt(std::string_view text, std::size_t& at)
-{
-    constexpr std::int64_t kBeyond = std::int64_t {std::numeric_limits<int>::max()} + 2;
-    const bool negative = at < text.size() && text[at] == '-';
-    const std::size_t first = at + (negative ? 1 : 0);
-    std::size_t end = first;
-    std::int64_t value = 0;
-    for (; end < text.size() && text[end] >= '0' && text[end] <= '9'; ++end) {
-        value = std::min(value * 10 + (text[end] - '0'), kBeyond);
-    }
-    value = negative ? -value : value;
-    if (end == first || value < std::numeric_limits<int>::min() || value > std::numeric_limits<int>::max()) {
-        return std::nullopt;
-    }
-    at = end;
-    return static_cast<int>(value);
-}
-
-// The number at `at` and the separator after it, or the end of the text when `last`.
-std::optional<int> ValueAt(std::string_view text, std::size_t& at, bool last)
-{
-    const std::optional<int> value = NumberAt(text, at);
-    if (!value) {
-        return std::nullopt;
-    }
-    if (last) {
-        return at == text.size() || text[at] == kDaySeparator ? value : std::nullopt;
-    }
-    if (at == text.size() || text[at] != kValueSeparator) {
-        return std::nullopt;
-    }
-    ++at;
-    return value;
-}
-
-// The day at `at`; `at` moves to its end.
-std::optional<DayMark> DayMarkAt(std::string_view text, std::size_t& at)
-{
-    const auto rating = ValueAt(text, at, false);
-    const auto money = rating ? ValueAt(text, at, false) : std::nullopt;
-    const auto rank = money ? ValueAt(text, at, false) : std::nullopt;
-    const auto arrests = rank ? ValueAt(text, at, true) : std::nullopt;
-    if (!arrests || *rank < kFirstLevel || *rank > kLastLevel || *arrests < 0) {
-        return std::nullopt;
-    }
-    return DayMark {*rating, *money, *rank, *arrests};
-}
-
 // The numbers of the season.
 bool TakeNumbers(const OurFields& fields, SeasonRecord& season)
 {
@@ -164,11 +111,11 @@ bool TakeTextsAndTimes(const OurFields& fields, SeasonRecord& season)
         }
         season.endedAt = *ended;
     }
-    std::optional<std::vector<DayMark>> timeline = ParseTimelineField(TextOfCell(fields[kTimeline]));
-    if (!timeline) {
+    std::string timeline = TextOfCell(fields[kTimeline]);
+    if (!IsTimelineField(timeline)) {
         return false;
     }
-    season.timeline = std::move(*timeline);
+    season.timeline = Timeline::OfCheckedField(std::move(timeline));
     season.name = TextOfCell(fields[kName]);
     season.age = TextOfCell(fields[kAge]);
     season.nickname = TextOfCell(fields[kNickname]);
@@ -307,38 +254,6 @@ std::string SeasonLine(const SeasonRecord& season) { return SeasonColumns::Ours(
 std::optional<SeasonRecord> ParseSeasonLine(std::string_view line)
 {
     return SeasonColumns::Ours().Parse(line);
-}
-
-std::string TimelineField(const std::vector<DayMark>& timeline)
-{
-    std::string field;
-    for (const DayMark& day : timeline) {
-        if (!field.empty()) {
-            field.push_back(kDaySeparator);
-        }
-        field += std::to_string(day.rating) + kValueSeparator + std::to_string(day.money) + kValueSeparator
-            + std::to_string(day.rank) + kValueSeparator + std::to_string(day.arrests);
-    }
-    return field;
-}
-
-std::optional<std::vector<DayMark>> ParseTimelineField(std::string_view field)
-{
-    std::vector<DayMark> timeline;
-    if (field.empty()) {
-        return timeline;
-    }
-    timeline.reserve(static_cast<std::size_t>(std::ranges::count(field, kDaySeparator)) + 1);
-    for (std::size_t at = 0;; ++at) {
-        const std::optional<DayMark> day = DayMarkAt(field, at);
-        if (!day) {
-            return std::nullopt;
-        }
-        timeline.push_back(*day);
-        if (at == field.size()) {
-            return timeline;
-        }
-    }
 }
 
 std::string SpreadsheetText(std::string_view text)

@@ -49,11 +49,6 @@ std::string SeasonHeaderLine();
 std::string SeasonLine(const SeasonRecord& season);
 std::optional<SeasonRecord> ParseSeasonLine(std::string_view line);
 
-// The timeline packed in one column: the days in order, separated by ";", each as
-// "rating:money:rank:arrests", e.g. "8:64:1:0;8:64:1:1;15:120:2:0".
-std::string TimelineField(const std::vector<DayMark>& timeline);
-std::optional<std::vector<DayMark>> ParseTimelineField(std::string_view field);
-
 // A text cell as written, so that no spreadsheet takes it for a formula: a text that begins with
 // "=", "+", "-", "@", a tab or a carriage return, or with "'", gets a "'" before it.
 std::string SpreadsheetText(std::string_view text);

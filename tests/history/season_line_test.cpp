@@ -166,6 +166,16 @@ TEST_P(TimelineText, ReadsEveryDayOrNothing)
     EXPECT_EQ(ParseTimelineField(GetParam().field), GetParam().days);
 }
 
+TEST_P(TimelineText, IsCheckedAsItIsReadAndReadWhenAskedFor)
+{
+    const TimelineCase& timeline = GetParam();
+    EXPECT_EQ(IsTimelineField(timeline.field), timeline.days.has_value());
+    if (timeline.days) {
+        EXPECT_EQ(Timeline::OfCheckedField(timeline.field), *timeline.days);
+        EXPECT_EQ(Timeline::OfCheckedField(timeline.field).empty(), timeline.days->empty());
+    }
+}
+
 using Days = std::vector<DayMark>;
 
 INSTANTIATE_TEST_SUITE_P(Fields, TimelineText,
@@ -182,7 +192,11 @@ INSTANTIATE_TEST_SUITE_P(Fields, TimelineText,
         TimelineCase {"1:2:3:4;;1:2:3:4", std::nullopt}, TimelineCase {"+1:2:3:4", std::nullopt},
         TimelineCase {" 1:2:3:4", std::nullopt}, TimelineCase {"1:2:3:4 ", std::nullopt},
         TimelineCase {"1::3:4", std::nullopt}, TimelineCase {"-:2:3:4", std::nullopt},
-        TimelineCase {"1:2:3:0x1", std::nullopt}, TimelineCase {"1:2:3:4,1:2:3:4", std::nullopt}),
+        TimelineCase {"1:2:3:0x1", std::nullopt}, TimelineCase {"1:2:3:4,1:2:3:4", std::nullopt},
+        TimelineCase {"999999999:-999999999:1:0", Days {{999'999'999, -999'999'999, 1, 0}}},
+        TimelineCase {"1000000000:00000000001:010:-0", Days {{1'000'000'000, 1, 10, 0}}},
+        TimelineCase {"4294967297:0:1:0", std::nullopt}, TimelineCase {"1:2:-0:0", std::nullopt},
+        TimelineCase {"1:2:4294967297:0", std::nullopt}),
     [](const auto& info) { return testing::TestName(info.param.field); });
 
 class UnreadableHeader : public ::testing::TestWithParam<std::string> { };
