@@ -196,7 +196,11 @@ INSTANTIATE_TEST_SUITE_P(Fields, TimelineText,
         TimelineCase {"999999999:-999999999:1:0", Days {{999'999'999, -999'999'999, 1, 0}}},
         TimelineCase {"1000000000:00000000001:010:-0", Days {{1'000'000'000, 1, 10, 0}}},
         TimelineCase {"4294967297:0:1:0", std::nullopt}, TimelineCase {"1:2:-0:0", std::nullopt},
-        TimelineCase {"1:2:4294967297:0", std::nullopt}),
+        TimelineCase {"1:2:4294967297:0", std::nullopt},
+        TimelineCase {"1:-2:10:01;3:4:9:0", Days {{1, -2, 10, 1}, {3, 4, 9, 0}}},
+        TimelineCase {"1:2:100:0", std::nullopt}, TimelineCase {"1:2:3:", std::nullopt},
+        TimelineCase {"1:2:", std::nullopt}, TimelineCase {"1:2:10", std::nullopt},
+        TimelineCase {"1:2:3:4;-", std::nullopt}),
     [](const auto& info) { return testing::TestName(info.param.field); });
 
 class UnreadableHeader : public ::testing::TestWithParam<std::string> { };
