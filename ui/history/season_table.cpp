@@ -2,7 +2,6 @@
 #include "ui/history/season_table.h"
 
 #include "texts/catalogue.h"
-#include "ui/history/season_dates.h"
 #include "ui/look/texts.h"
 
 #include <array>
@@ -27,6 +26,7 @@ void SeasonTable::Show(const std::vector<SeasonRecord>& saved, std::optional<std
     beginResetModel();
     newestFirst_.assign(saved.rbegin(), saved.rend());
     leaderRow_.reset();
+    ends_ = SeasonEndFormat();
     if (leaderSeason) {
         leaderRow_ = RowOf(*leaderSeason);
     }
@@ -97,13 +97,13 @@ QVariant SeasonTable::headerData(int section, Qt::Orientation orientation, int r
     }
 }
 
-QVariant SeasonTable::Shown(const SeasonRecord& season, SeasonColumn column, bool leader)
+QVariant SeasonTable::Shown(const SeasonRecord& season, SeasonColumn column, bool leader) const
 {
     switch (column) {
     case SeasonColumn::Points:
         return QString::number(season.rating);
     case SeasonColumn::Date:
-        return SeasonEnded(season.endedAt);
+        return ends_.Of(season.endedAt);
     case SeasonColumn::Rank:
         return RankText(season);
     case SeasonColumn::Nickname:

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "history/season_record.h"
+#include "ui/history/season_dates.h"
 
 #include <QAbstractTableModel>
 
@@ -38,11 +39,12 @@ public:
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
 
 private:
-    static QVariant Shown(const SeasonRecord& season, SeasonColumn column, bool leader);
+    QVariant Shown(const SeasonRecord& season, SeasonColumn column, bool leader) const;
     static QVariant SortedBy(const SeasonRecord& season, SeasonColumn column, bool leader);
 
     std::vector<SeasonRecord> newestFirst_;
     std::optional<int> leaderRow_;
+    SeasonEndFormat ends_;
 };
 
 } // namespace tumsvaldis::ui
