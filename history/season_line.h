@@ -2,6 +2,7 @@
 #pragma once
 
 #include "history/season_record.h"
+#include "history/stored_columns.h"
 
 #include <optional>
 #include <string>
@@ -11,8 +12,8 @@
 namespace tumsvaldis {
 
 // The columns of a history file, in the order its header line names them. The game's own columns
-// are read and written by their names wherever they stand; a column the game does not know is kept
-// with each season's value, and one of the game's columns that the file lacks is unknown.
+// (StoredColumns()) are read and written by their names wherever they stand; a column the game does not know
+// is kept with each season's value, and one of the game's columns that the file lacks is unknown.
 class SeasonColumns {
 public:
     // The game's own columns, in the order it writes a new file.
@@ -40,6 +41,8 @@ private:
     explicit SeasonColumns(std::vector<std::string> names);
 
     std::vector<std::string> names_;
+    // Which of the game's columns each name is, if any.
+    std::vector<std::optional<Stored>> ours_;
 };
 
 // The game's own header, line and reading, as SeasonColumns::Ours() has them: the moment the
