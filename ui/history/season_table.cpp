@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/history/season_table.h"
 
+#include "history/stored_columns.h"
 #include "texts/catalogue.h"
 #include "ui/look/texts.h"
 
@@ -10,8 +11,27 @@ namespace tumsvaldis::ui {
 
 namespace {
 
-constexpr std::array<const char*, kSeasonColumns> kHeadings {
-    N_("Punkti"), N_("Datums"), N_("Pakāpe"), N_("Kļička"), N_("Līderis")};
+// A column of the table: the history's column it shows, and its own heading where it keeps one: the
+// date has a shorter heading than the terminal's, and the leader's mark is the window's own.
+struct TableColumn {
+    std::optional<Stored> stored;
+    const char* heading = nullptr;
+};
+
+// In the order of SeasonColumn.
+constexpr std::array<TableColumn, kSeasonColumns> kTableColumns {{
+    {Stored::Rating},
+    {Stored::Ended, N_("Datums")},
+    {Stored::FinalRank},
+    {Stored::Nickname},
+    {std::nullopt, N_("Līderis")},
+}};
+
+const char* Heading(int section)
+{
+    const TableColumn& column = kTableColumns.at(static_cast<std::size_t>(section));
+    return column.heading != nullptr ? column.heading : ColumnOf(*column.stored).heading;
+}
 
 QString RankText(const SeasonRecord& season)
 {
@@ -85,7 +105,7 @@ QVariant SeasonTable::headerData(int section, Qt::Orientation orientation, int r
     }
     switch (role) {
     case Qt::DisplayRole:
-        return TrQ(kHeadings.at(static_cast<std::size_t>(section)));
+        return TrQ(Heading(section));
     case Qt::InitialSortOrderRole:
         // Whatever the style would choose, a column first chosen sorts lowest first, by a click as by a key.
         return QVariant::fromValue(Qt::AscendingOrder);
@@ -100,18 +120,16 @@ QVariant SeasonTable::headerData(int section, Qt::Orientation orientation, int r
 QVariant SeasonTable::Shown(const SeasonRecord& season, SeasonColumn column, bool leader) const
 {
     switch (column) {
-    case SeasonColumn::Points:
-        return QString::number(season.rating);
     case SeasonColumn::Date:
         return ends_.Of(season.endedAt);
     case SeasonColumn::Rank:
         return RankText(season);
-    case SeasonColumn::Nickname:
-        return QString::fromStdString(season.nickname);
     case SeasonColumn::Leader:
         return leader ? TrQ("līderis") : QString();
+    default:
+        return QString::fromStdString(
+            ColumnOf(*kTableColumns.at(static_cast<std::size_t>(column)).stored).text(season));
     }
-    return {};
 }
 
 QVariant SeasonTable::SortedBy(const SeasonRecord& season, SeasonColumn column, bool leader)
