@@ -65,58 +65,86 @@ std::optional<DayMark> DayMarkAt(const char*& at, const char* end)
         static_cast<int>(rating), static_cast<int>(money), static_cast<int>(rank), static_cast<int>(arrests)};
 }
 
-bool IsDigit(char letter) { return static_cast<unsigned char>(letter) - unsigned {'0'} <= 9; }
+// The plain form below is checked by a table of states, one step a letter: a number's place in
+// the day and, for the rating, money and arrests, how many digits it has so far.
+enum PlainState : std::uint8_t {
+    kRatingStart,
+    kRatingSign,
+    kRatingDigits, // and eight more, a state for each digit up to nine
+    kMoneyStart = kRatingDigits + 9,
+    kMoneySign,
+    kMoneyDigits,
+    kRankStart = kMoneyDigits + 9,
+    kRankOne,
+    kRankDone,
+    kArrestsStart,
+    kArrestsDigits,
+    kNotPlain = kArrestsDigits + 9,
+    kPlainStates,
+};
 
-// Past one to nine digits at `at`, which fit an int whatever they are; false when there are none or
-// more.
-bool PassShortNumber(const char*& at, const char* end)
+constexpr std::size_t kMostDigits = 9;
+using PlainSteps = std::array<std::array<std::uint8_t, 256>, kPlainStates>;
+
+constexpr std::size_t At(char letter) { return static_cast<unsigned char>(letter); }
+
+// From a number's start, its sign if it may have one, and its digits up to nine, to `after` at the
+// separator.
+constexpr void AddNumber(
+    PlainSteps& steps, std::size_t start, bool withSign, char separator, PlainState after)
 {
-    constexpr std::ptrdiff_t kDigitsThatFit = 9;
-    const char* const first = at;
-    while (at != end && IsDigit(*at)) {
-        ++at;
+    const std::size_t sign = start + 1;
+    const std::size_t digits = withSign ? start + 2 : start + 1;
+    const auto state = [](std::size_t number) { return static_cast<std::uint8_t>(number); };
+    if (withSign) {
+        steps.at(start).at(At('-')) = state(sign);
     }
-    return at != first && at - first <= kDigitsThatFit;
-}
-
-// Past the letter at `at` when it is the separator, and a value follows it.
-bool PassSeparator(const char*& at, const char* end, char separator)
-{
-    return at != end && *at++ == separator && at != end;
-}
-
-// Past a rank as the game writes it, 1 to 10.
-bool PassRank(const char*& at, const char* end)
-{
-    const char first = *at;
-    if (first < '1' || first > '9') {
-        return false;
+    for (char digit = '0'; digit <= '9'; ++digit) {
+        steps.at(start).at(At(digit)) = state(digits);
+        if (withSign) {
+            steps.at(sign).at(At(digit)) = state(digits);
+        }
+        for (std::size_t count = 1; count < kMostDigits; ++count) {
+            steps.at(digits + count - 1).at(At(digit)) = state(digits + count);
+        }
     }
-    ++at;
-    at += first == '1' && at != end && *at == '0' ? 1 : 0;
-    return true;
+    for (std::size_t count = 0; count < kMostDigits; ++count) {
+        steps.at(digits + count).at(At(separator)) = after;
+    }
 }
+
+constexpr PlainSteps MakePlainSteps()
+{
+    PlainSteps steps {};
+    for (auto& state : steps) {
+        state.fill(kNotPlain);
+    }
+    AddNumber(steps, kRatingStart, true, kValueSeparator, kMoneyStart);
+    AddNumber(steps, kMoneyStart, true, kValueSeparator, kRankStart);
+    steps.at(kRankStart).at(At('1')) = kRankOne;
+    for (char digit = '2'; digit <= '9'; ++digit) {
+        steps.at(kRankStart).at(At(digit)) = kRankDone;
+    }
+    steps.at(kRankOne).at(At('0')) = kRankDone;
+    steps.at(kRankOne).at(At(kValueSeparator)) = kArrestsStart;
+    steps.at(kRankDone).at(At(kValueSeparator)) = kArrestsStart;
+    // The arrests' digits are those of a number without a sign, which ends its day.
+    AddNumber(steps, kArrestsStart, false, kDaySeparator, kRatingStart);
+    return steps;
+}
+
+constexpr PlainSteps kPlainSteps = MakePlainSteps();
 
 // Whether the field holds days as the game writes them: ranks 1 to 10 without leading zeros, no
 // number longer than nine digits, no arrests with a sign. Such a field reads as a timeline, and
 // is checked in a fraction of the time a read takes; any other is read to find out.
 bool IsPlainTimelineField(std::string_view field)
 {
-    const char* at = field.data();
-    const char* const end = at + field.size();
-    while (at != end) {
-        at += *at == '-' ? 1 : 0;
-        if (!PassShortNumber(at, end) || !PassSeparator(at, end, kValueSeparator)) {
-            return false;
-        }
-        at += *at == '-' ? 1 : 0;
-        if (!PassShortNumber(at, end) || !PassSeparator(at, end, kValueSeparator) || !PassRank(at, end)
-            || !PassSeparator(at, end, kValueSeparator) || !PassShortNumber(at, end)
-            || (at != end && !PassSeparator(at, end, kDaySeparator))) {
-            return false;
-        }
+    std::uint8_t state = kRatingStart;
+    for (const char letter : field) {
+        state = kPlainSteps[state][At(letter)];
     }
-    return true;
+    return state >= kArrestsDigits && state < kArrestsDigits + kMostDigits;
 }
 
 // Hands each day of the field to `take` in order; false when a day cannot be read.
