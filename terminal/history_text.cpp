@@ -94,7 +94,7 @@ std::string RankCell(const SeasonRecord& season)
 // A column of the table after the row number: one of the history's, its width (0: the rest of the
 // line), whether it is aligned right, and its cell where the column's own text will not do.
 struct ListedColumn {
-    Stored column;
+    Stored column = Stored::Ended;
     std::size_t width = 0;
     bool right = false;
     std::string (*cell)(const SeasonRecord& season) = nullptr;
