@@ -11,20 +11,29 @@ namespace tumsvaldis::ui {
 
 namespace {
 
-// A column of the table: the history's column it shows, and its own heading where it keeps one: the
-// date has a shorter heading than the terminal's, and the leader's mark is the window's own.
+// A column of the table: the history's column it shows, its order in words (the first the lowest
+// first, the second the highest first), and its own heading where it keeps one: the date has a
+// shorter heading than the terminal's, and the leader's mark is the window's own.
 struct TableColumn {
     std::optional<Stored> stored;
+    std::array<const char*, 2> orders {};
     const char* heading = nullptr;
 };
 
 // In the order of SeasonColumn.
 constexpr std::array<TableColumn, kSeasonColumns> kTableColumns {{
-    {Stored::Rating},
-    {Stored::Ended, N_("Datums")},
-    {Stored::FinalRank},
-    {Stored::Nickname},
-    {std::nullopt, N_("Līderis")},
+    {Stored::Rating,
+        {N_("Kārtots pēc punktiem, mazākie vispirms."), N_("Kārtots pēc punktiem, lielākie vispirms.")}},
+    {Stored::Ended,
+        {N_("Kārtots pēc datuma, vecākās vispirms."), N_("Kārtots pēc datuma, jaunākās vispirms.")},
+        N_("Datums")},
+    {Stored::FinalRank,
+        {N_("Kārtots pēc pakāpes, zemākās vispirms."), N_("Kārtots pēc pakāpes, augstākās vispirms.")}},
+    {Stored::Nickname, {N_("Kārtots pēc kļičkas, no A līdz Z."), N_("Kārtots pēc kļičkas, no Z līdz A.")}},
+    {std::nullopt,
+        {N_("Kārtots pēc līdera atzīmes, līdera sezona pēdējā."),
+            N_("Kārtots pēc līdera atzīmes, līdera sezona pirmā.")},
+        N_("Līderis")},
 }};
 
 const char* Heading(int section)
@@ -40,6 +49,12 @@ QString RankText(const SeasonRecord& season)
 }
 
 } // namespace
+
+QString OrderSentence(SeasonColumn column, Qt::SortOrder order)
+{
+    const auto highestFirst = static_cast<std::size_t>(order == Qt::DescendingOrder);
+    return TrQ(kTableColumns.at(static_cast<std::size_t>(column)).orders.at(highestFirst));
+}
 
 void SeasonTable::Show(const std::vector<SeasonRecord>& saved, std::optional<std::size_t> leaderSeason)
 {

@@ -16,6 +16,9 @@ namespace tumsvaldis::ui {
 enum class SeasonColumn { Points, Date, Rank, Nickname, Leader };
 inline constexpr int kSeasonColumns = 5;
 
+// The table's order told in a sentence, as a screen reader says it when it changes.
+QString OrderSentence(SeasonColumn column, Qt::SortOrder order);
+
 // The seasons of the history as a table, the newest first: what each column shows, and under
 // kSortRole the value it sorts by (the points as a number, the date as the time it ended, the rank
 // by its place on the ladder).
