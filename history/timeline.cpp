@@ -133,17 +133,30 @@ constexpr PlainSteps MakePlainSteps()
     return steps;
 }
 
-constexpr PlainSteps kPlainSteps = MakePlainSteps();
+constexpr std::size_t kLetters = 256;
+// The steps in one row, each the place of its next state's steps: a step is one load a letter.
+constexpr auto kPlainRows = [] {
+    const PlainSteps steps = MakePlainSteps();
+    std::array<std::uint16_t, kPlainStates * kLetters> rows {};
+    for (std::size_t state = 0; state < kPlainStates; ++state) {
+        for (std::size_t letter = 0; letter < kLetters; ++letter) {
+            rows.at(state * kLetters + letter)
+                = static_cast<std::uint16_t>(steps.at(state).at(letter) * kLetters);
+        }
+    }
+    return rows;
+}();
 
 // Whether the field holds days as the game writes them: ranks 1 to 10 without leading zeros, no
 // number longer than nine digits, no arrests with a sign. Such a field reads as a timeline, and
 // is checked in a fraction of the time a read takes; any other is read to find out.
 bool IsPlainTimelineField(std::string_view field)
 {
-    std::uint8_t state = kRatingStart;
+    std::size_t row = kRatingStart * kLetters;
     for (const char letter : field) {
-        state = kPlainSteps[state][At(letter)];
+        row = kPlainRows[row + At(letter)];
     }
+    const std::size_t state = row / kLetters;
     return state >= kArrestsDigits && state < kArrestsDigits + kMostDigits;
 }
 
