@@ -178,6 +178,20 @@ TEST_P(TimelineText, IsCheckedAsItIsReadAndReadWhenAskedFor)
 
 using Days = std::vector<DayMark>;
 
+TEST(Timeline, KeptAsTextActsAsItsDays)
+{
+    Timeline read = Timeline::OfCheckedField("8:64:1:0;15:120:2:1");
+    const Timeline copy = read;
+    EXPECT_FALSE(read.empty());
+    EXPECT_EQ(read.size(), 2U);
+    EXPECT_EQ(read.back(), (DayMark {15, 120, 2, 1}));
+    EXPECT_EQ(copy, read);
+    read.push_back({16, 130, 2, 0});
+    EXPECT_EQ(read, (Days {{8, 64, 1, 0}, {15, 120, 2, 1}, {16, 130, 2, 0}}));
+    EXPECT_EQ(copy, (Days {{8, 64, 1, 0}, {15, 120, 2, 1}}));
+    EXPECT_TRUE(Timeline::OfCheckedField("").empty());
+}
+
 INSTANTIATE_TEST_SUITE_P(Fields, TimelineText,
     ::testing::Values(TimelineCase {"", Days {}},
         TimelineCase {"8:64:1:0;15:120:2:1", Days {{8, 64, 1, 0}, {15, 120, 2, 1}}},

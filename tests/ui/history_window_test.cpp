@@ -282,6 +282,18 @@ private slots:
         }
     }
 
+    // The headings come from the history's columns and the window's own, in the table's order.
+    void theHeadingsNameTheColumnsInOrder()
+    {
+        const auto window = Shown();
+        const QAbstractItemModel& model = *Table(window.get())->model();
+        QStringList headings;
+        for (int section = 0; section < model.columnCount(); ++section) {
+            headings << model.headerData(section, Qt::Horizontal, Qt::DisplayRole).toString();
+        }
+        QCOMPARE(headings, QStringList({"Punkti", "Datums", "Pakāpe", "Kļička", "Līderis"}));
+    }
+
     // Each column but the last, which stretches, is as wide as its heading or its widest cell, as Qt
     // sizes a column to its contents; the widest may be any row, among many of a width alike.
     void eachColumnIsAsWideAsItsWidestText_data()
