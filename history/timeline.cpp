@@ -152,9 +152,12 @@ constexpr auto kPlainRows = [] {
 // is checked in a fraction of the time a read takes; any other is read to find out.
 bool IsPlainTimelineField(std::string_view field)
 {
+    // Every row holds a step for each of the 256 letters, and each step is a row's start: no step
+    // leaves the table, which a bounds check at every letter would only slow.
+    const std::uint16_t* const steps = kPlainRows.data();
     std::size_t row = kRatingStart * kLetters;
     for (const char letter : field) {
-        row = kPlainRows[row + At(letter)];
+        row = *(steps + row + At(letter));
     }
     const std::size_t state = row / kLetters;
     return state >= kArrestsDigits && state < kArrestsDigits + kMostDigits;
