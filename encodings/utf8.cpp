@@ -2,6 +2,8 @@
 #include "utf8.h"
 
 #include <cstddef>
+#include <cstdint>
+#include <cstring>
 #include <utility>
 
 namespace tumsvaldis {
@@ -58,6 +60,21 @@ std::pair<char32_t, std::size_t> DecodeAt(std::string_view text, std::size_t at)
     return {codePoint, shape.length};
 }
 
+// Past the words of eight ASCII bytes from `at` on: a history holds megabytes of digits.
+std::size_t PastAsciiWords(std::string_view text, std::size_t at)
+{
+    constexpr std::uint64_t kHighBits = 0x8080808080808080;
+    std::uint64_t word = 0;
+    while (text.size() - at >= sizeof word) {
+        std::memcpy(&word, text.data() + at, sizeof word);
+        if ((word & kHighBits) != 0) {
+            break;
+        }
+        at += sizeof word;
+    }
+    return at;
+}
+
 } // namespace
 
 std::u32string DecodeUtf8(std::string_view text)
@@ -77,6 +94,10 @@ bool IsValidUtf8(std::string_view text)
 {
     std::size_t at = 0;
     while (at < text.size()) {
+        at = PastAsciiWords(text, at);
+        if (at == text.size()) {
+            break;
+        }
         const auto [codePoint, length] = DecodeAt(text, at);
         // A well-formed U+FFFD takes three bytes; a malformed sequence reads as one.
         if (codePoint == kReplacement && length == 1) {

@@ -86,11 +86,12 @@ std::vector<SeasonRecord> ReadSeasons(std::istream& stream, const SeasonColumns&
     std::vector<SeasonRecord> seasons;
     LineReader reader(stream, kSeasonBounds);
     bool partLine = startsInALine;
-    while (const std::optional<std::string> line = reader.NextBytes()) {
-        if (std::exchange(partLine, false) || reader.LastLineCut() || line->empty()) {
+    std::string line;
+    while (reader.NextBytesInto(line)) {
+        if (std::exchange(partLine, false) || reader.LastLineCut() || line.empty()) {
             continue;
         }
-        if (std::optional<SeasonRecord> season = columns.Parse(*line)) {
+        if (std::optional<SeasonRecord> season = columns.Parse(line)) {
             Keep(seasons, std::move(*season));
         }
     }

@@ -1,11 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "season_line.h"
 
-#include "common/whole_number.h"
 #include "csv_line.h"
 #include "encodings/utf8.h"
-#include "game/career_rules.h"
-#include "iso_time.h"
 
 #include <algorithm>
 #include <array>
@@ -15,203 +12,40 @@ namespace tumsvaldis {
 
 namespace {
 
-constexpr std::array<const char*, 15> kColumns {"ended", "name", "age", "nickname", "rating", "final_rank",
-    "final_rank_title", "highest_rank", "money", "crimes", "arrests", "bribes_paid", "bribes_refused",
-    "new_leader", "timeline"};
-
-enum Column : std::size_t {
-    kEnded,
-    kName,
-    kAge,
-    kNickname,
-    kRating,
-    kFinalRank,
-    kFinalRankTitle,
-    kHighestRank,
-    kMoney,
-    kCrimes,
-    kArrests,
-    kBribesPaid,
-    kBribesRefused,
-    kNewLeader,
-    kTimeline,
-};
-
-constexpr char kDaySeparator = ';';
-constexpr char kValueSeparator = ':';
 constexpr char kTextMark = '\'';
 // The letters a spreadsheet starts a formula with.
 constexpr std::string_view kFormulaStarts = "=+-@\t\r";
 
-// What a column of the game's own holds in one line; an empty or missing column holds nothing.
-using OurFields = std::array<std::string_view, kColumns.size()>;
-
-std::optional<Column> OurColumn(std::string_view name)
+std::optional<Stored> OurColumn(std::string_view name)
 {
-    const auto* found = std::find(kColumns.begin(), kColumns.end(), name);
-    if (found == kColumns.end()) {
+    const std::span<const StoredColumn> ours = StoredColumns();
+    const auto found = std::ranges::find(ours, name, &StoredColumn::name);
+    if (found == ours.end()) {
         return std::nullopt;
     }
-    return static_cast<Column>(found - kColumns.begin());
+    return static_cast<Stored>(found - ours.begin());
 }
 
-std::optional<int> Number(std::string_view text) { return WholeNumber<int>(text); }
-
-std::optional<int> Count(std::string_view text)
+std::vector<std::string> OurNames()
 {
-    const std::optional<int> number = Number(text);
-    return number && *number >= 0 ? number : std::nullopt;
-}
-
-std::optional<int> Rank(std::string_view text)
-{
-    const std::optional<int> number = Number(text);
-    return number && *number >= kFirstLevel && *number <= kLastLevel ? number : std::nullopt;
-}
-
-std::optional<int> Flag(std::string_view text)
-{
-    if (text == "1" || text == "0") {
-        return text == "1" ? 1 : 0;
+    std::vector<std::string> names;
+    for (const StoredColumn& column : StoredColumns()) {
+        names.emplace_back(column.name);
     }
-    return std::nullopt;
-}
-
-// A column's value read by its rule; an unknown (empty) one reads as 0.
-bool Take(std::string_view text, std::optional<int> (*rule)(std::string_view), int& value)
-{
-    if (text.empty()) {
-        return true;
-    }
-    const std::optional<int> read = rule(text);
-    value = read.value_or(0);
-    return read.has_value();
-}
-
-// Calls `take` with each piece of the text between separators, in order, until it returns false;
-// false then. A timeline has 150 days of four values each, so no piece is copied or collected.
-template <typename Take> bool ForEachPiece(std::string_view text, char separator, Take take)
-{
-    for (std::size_t start = 0;;) {
-        const std::size_t end = text.find(separator, start);
-        if (!take(text.substr(start, end - start))) {
-            return false;
-        }
-        if (end == std::string_view::npos) {
-            return true;
-        }
-        start = end + 1;
-    }
-}
-
-std::optional<DayMark> ParseDayMark(std::string_view text)
-{
-    constexpr std::size_t kValues = 4;
-    std::array<std::string_view, kValues> values;
-    std::size_t count = 0;
-    const bool fits = ForEachPiece(text, kValueSeparator, [&](std::string_view value) {
-        if (count == kValues) {
-            return false;
-        }
-        values.at(count++) = value;
-        return true;
-    });
-    if (!fits || count != kValues) {
-        return std::nullopt;
-    }
-    const auto rating = Number(values[0]);
-    const auto money = Number(values[1]);
-    const auto rank = Rank(values[2]);
-    const auto arrests = Count(values[3]);
-    if (!rating || !money || !rank || !arrests) {
-        return std::nullopt;
-    }
-    return DayMark {*rating, *money, *rank, *arrests};
-}
-
-// The numbers of the season.
-bool TakeNumbers(const OurFields& fields, SeasonRecord& season)
-{
-    int newLeader = 0;
-    const bool read = Take(fields[kRating], Number, season.rating)
-        && Take(fields[kFinalRank], Rank, season.finalRank)
-        && Take(fields[kHighestRank], Rank, season.highestRank) && Take(fields[kMoney], Number, season.money)
-        && Take(fields[kCrimes], Count, season.crimes) && Take(fields[kArrests], Count, season.arrests)
-        && Take(fields[kBribesPaid], Count, season.bribesPaid)
-        && Take(fields[kBribesRefused], Count, season.bribesRefused)
-        && Take(fields[kNewLeader], Flag, newLeader);
-    season.newLeader = newLeader == 1;
-    return read;
-}
-
-bool TakeTextsAndTimes(const OurFields& fields, SeasonRecord& season)
-{
-    if (!fields[kEnded].empty()) {
-        const std::optional<std::int64_t> ended = ParseIsoTime(fields[kEnded]);
-        if (!ended) {
-            return false;
-        }
-        season.endedAt = *ended;
-    }
-    std::optional<std::vector<DayMark>> timeline = ParseTimelineField(TextOfCell(fields[kTimeline]));
-    if (!timeline) {
-        return false;
-    }
-    season.timeline = std::move(*timeline);
-    season.name = TextOfCell(fields[kName]);
-    season.age = TextOfCell(fields[kAge]);
-    season.nickname = TextOfCell(fields[kNickname]);
-    season.finalRankTitle = TextOfCell(fields[kFinalRankTitle]);
-    return true;
-}
-
-// An unknown rank (0) stays unknown: no rank is 0.
-std::string RankField(int rank) { return rank == 0 ? std::string() : std::to_string(rank); }
-
-std::string OurField(const SeasonRecord& season, Column column)
-{
-    switch (column) {
-    case kEnded:
-        return IsoUtcTime(season.endedAt);
-    case kName:
-        return SpreadsheetText(season.name);
-    case kAge:
-        return SpreadsheetText(season.age);
-    case kNickname:
-        return SpreadsheetText(season.nickname);
-    case kRating:
-        return std::to_string(season.rating);
-    case kFinalRank:
-        return RankField(season.finalRank);
-    case kFinalRankTitle:
-        return SpreadsheetText(season.finalRankTitle);
-    case kHighestRank:
-        return RankField(season.highestRank);
-    case kMoney:
-        return std::to_string(season.money);
-    case kCrimes:
-        return std::to_string(season.crimes);
-    case kArrests:
-        return std::to_string(season.arrests);
-    case kBribesPaid:
-        return std::to_string(season.bribesPaid);
-    case kBribesRefused:
-        return std::to_string(season.bribesRefused);
-    case kNewLeader:
-        return season.newLeader ? "1" : "0";
-    case kTimeline:
-        break;
-    }
-    return SpreadsheetText(TimelineField(season.timeline));
+    return names;
 }
 
 } // namespace
 
 SeasonColumns::SeasonColumns(std::vector<std::string> names)
     : names_(std::move(names))
-{ }
+{
+    for (const std::string& name : names_) {
+        ours_.push_back(OurColumn(name));
+    }
+}
 
-SeasonColumns SeasonColumns::Ours() { return SeasonColumns({kColumns.begin(), kColumns.end()}); }
+SeasonColumns SeasonColumns::Ours() { return SeasonColumns(OurNames()); }
 
 std::optional<SeasonColumns> SeasonColumns::FromHeader(std::string_view line)
 {
@@ -233,16 +67,16 @@ std::optional<SeasonColumns> SeasonColumns::FromHeader(std::string_view line)
 
 bool SeasonColumns::HoldsAllOurs() const
 {
-    return std::ranges::all_of(
-        kColumns, [this](const char* ours) { return std::ranges::find(names_, ours) != names_.end(); });
+    return std::ranges::all_of(StoredColumns(),
+        [this](const StoredColumn& ours) { return std::ranges::find(names_, ours.name) != names_.end(); });
 }
 
 SeasonColumns SeasonColumns::WithOursAdded() const
 {
     std::vector<std::string> names = names_;
-    for (const char* ours : kColumns) {
-        if (std::ranges::find(names, ours) == names.end()) {
-            names.emplace_back(ours);
+    for (const StoredColumn& ours : StoredColumns()) {
+        if (std::ranges::find(names, ours.name) == names.end()) {
+            names.emplace_back(ours.name);
         }
     }
     return SeasonColumns(std::move(names));
@@ -254,11 +88,11 @@ std::string SeasonColumns::Line(const SeasonRecord& season) const
 {
     std::vector<std::string> fields;
     fields.reserve(names_.size());
-    for (const std::string& name : names_) {
-        if (const std::optional<Column> column = OurColumn(name)) {
-            fields.push_back(OurField(season, *column));
+    for (std::size_t i = 0; i < names_.size(); ++i) {
+        if (const std::optional<Stored> column = ours_[i]) {
+            fields.push_back(ColumnOf(*column).write(season));
         } else {
-            const auto other = season.otherColumns.find(name);
+            const auto other = season.otherColumns.find(names_[i]);
             fields.push_back(other == season.otherColumns.end() ? std::string() : other->second);
         }
     }
@@ -275,16 +109,16 @@ std::optional<SeasonRecord> SeasonColumns::Parse(std::string_view line) const
         return std::nullopt;
     }
     SeasonRecord season;
-    OurFields ours {};
     for (std::size_t i = 0; i < names_.size(); ++i) {
-        if (const std::optional<Column> column = OurColumn(names_[i])) {
-            ours.at(*column) = (*fields)[i];
-        } else if (!(*fields)[i].empty()) {
-            season.otherColumns.emplace(names_[i], (*fields)[i]);
+        const std::string& cell = (*fields)[i];
+        if (cell.empty()) {
+            continue;
         }
-    }
-    if (!TakeNumbers(ours, season) || !TakeTextsAndTimes(ours, season)) {
-        return std::nullopt;
+        if (!ours_[i]) {
+            season.otherColumns.emplace(names_[i], cell);
+        } else if (!ColumnOf(*ours_[i]).read(cell, season)) {
+            return std::nullopt;
+        }
     }
     return season;
 }
@@ -296,39 +130,6 @@ std::string SeasonLine(const SeasonRecord& season) { return SeasonColumns::Ours(
 std::optional<SeasonRecord> ParseSeasonLine(std::string_view line)
 {
     return SeasonColumns::Ours().Parse(line);
-}
-
-std::string TimelineField(const std::vector<DayMark>& timeline)
-{
-    std::string field;
-    for (const DayMark& day : timeline) {
-        if (!field.empty()) {
-            field.push_back(kDaySeparator);
-        }
-        field += std::to_string(day.rating) + kValueSeparator + std::to_string(day.money) + kValueSeparator
-            + std::to_string(day.rank) + kValueSeparator + std::to_string(day.arrests);
-    }
-    return field;
-}
-
-std::optional<std::vector<DayMark>> ParseTimelineField(std::string_view field)
-{
-    std::vector<DayMark> timeline;
-    if (field.empty()) {
-        return timeline;
-    }
-    timeline.reserve(static_cast<std::size_t>(std::ranges::count(field, kDaySeparator)) + 1);
-    const bool read = ForEachPiece(field, kDaySeparator, [&timeline](std::string_view text) {
-        const std::optional<DayMark> day = ParseDayMark(text);
-        if (day) {
-            timeline.push_back(*day);
-        }
-        return day.has_value();
-    });
-    if (!read) {
-        return std::nullopt;
-    }
-    return timeline;
 }
 
 std::string SpreadsheetText(std::string_view text)

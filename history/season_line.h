@@ -2,6 +2,7 @@
 #pragma once
 
 #include "history/season_record.h"
+#include "history/stored_columns.h"
 
 #include <optional>
 #include <string>
@@ -11,8 +12,8 @@
 namespace tumsvaldis {
 
 // The columns of a history file, in the order its header line names them. The game's own columns
-// are read and written by their names wherever they stand; a column the game does not know is kept
-// with each season's value, and one of the game's columns that the file lacks is unknown.
+// (StoredColumns()) are read and written by their names wherever they stand; a column the game does not know
+// is kept with each season's value, and one of the game's columns that the file lacks is unknown.
 class SeasonColumns {
 public:
     // The game's own columns, in the order it writes a new file.
@@ -40,6 +41,8 @@ private:
     explicit SeasonColumns(std::vector<std::string> names);
 
     std::vector<std::string> names_;
+    // Which of the game's columns each name is, if any.
+    std::vector<std::optional<Stored>> ours_;
 };
 
 // The game's own header, line and reading, as SeasonColumns::Ours() has them: the moment the
@@ -48,11 +51,6 @@ private:
 std::string SeasonHeaderLine();
 std::string SeasonLine(const SeasonRecord& season);
 std::optional<SeasonRecord> ParseSeasonLine(std::string_view line);
-
-// The timeline packed in one column: the days in order, separated by ";", each as
-// "rating:money:rank:arrests", e.g. "8:64:1:0;8:64:1:1;15:120:2:0".
-std::string TimelineField(const std::vector<DayMark>& timeline);
-std::optional<std::vector<DayMark>> ParseTimelineField(std::string_view field);
 
 // A text cell as written, so that no spreadsheet takes it for a formula: a text that begins with
 // "=", "+", "-", "@", a tab or a carriage return, or with "'", gets a "'" before it.

@@ -1,24 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "history/timeline.h"
+
 #include <cstdint>
 #include <map>
 #include <string>
-#include <vector>
 
 namespace tumsvaldis {
-
-// How a season stood at the end of one of its days.
-struct DayMark {
-    int rating = 0;
-    int money = 0;
-    // The rank 1..10 held at the day's end.
-    int rank = 0;
-    // Arrests during the day.
-    int arrests = 0;
-
-    bool operator==(const DayMark&) const = default;
-};
 
 // One finished season, as the history keeps it.
 struct SeasonRecord {
@@ -38,8 +27,7 @@ struct SeasonRecord {
     int bribesPaid = 0;
     int bribesRefused = 0;
     bool newLeader = false;
-    // Entry 0 is the end of day 1.
-    std::vector<DayMark> timeline;
+    Timeline timeline;
     // The values of the columns the game does not know, by the columns' names, as the file held them.
     std::map<std::string, std::string> otherColumns;
 

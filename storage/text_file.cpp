@@ -4,10 +4,6 @@
 #include "encodings/cp1257.h"
 
 #include <algorithm>
-#include <bit>
-#include <climits>
-#include <cstdint>
-#include <cstring>
 #include <streambuf>
 #include <string_view>
 
@@ -36,39 +32,12 @@ public:
     }
 };
 
-bool IsLineBreak(char byte) { return byte == '\n' || byte == '\r'; }
-
-// Whether any byte of the word is a line break: a byte equal to a value becomes zero when the
-// value is subtracted out, and the high bit marks zero bytes. A mark may also fall on a byte
-// above a marked one, never below the first, so the lowest mark is exact.
-std::uint64_t LineBreakMarks(std::uint64_t word)
+// Where the first line break stands in the bytes, or their size: a search for each of the two
+// letters, as a line holds a carriage return only at its end if at all.
+std::size_t FirstLineBreak(std::string_view bytes)
 {
-    constexpr std::uint64_t kOnes = 0x0101010101010101;
-    constexpr std::uint64_t kHighBits = kOnes * 0x80;
-    const std::uint64_t lf = word ^ (kOnes * '\n');
-    const std::uint64_t cr = word ^ (kOnes * '\r');
-    return (((lf - kOnes) & ~lf) | ((cr - kOnes) & ~cr)) & kHighBits;
-}
-
-// Where the first line break of the bytes is, or their length: eight bytes at a time where the
-// machine's byte order allows, the rest one at a time.
-std::size_t LineBreakIn(std::string_view bytes)
-{
-    constexpr std::size_t kWord = sizeof(std::uint64_t);
-    std::size_t at = 0;
-    if constexpr (std::endian::native == std::endian::little) {
-        for (; at + kWord <= bytes.size(); at += kWord) {
-            std::uint64_t word = 0;
-            std::memcpy(&word, bytes.data() + at, kWord);
-            if (const std::uint64_t marks = LineBreakMarks(word); marks != 0) {
-                return at + static_cast<std::size_t>(std::countr_zero(marks)) / CHAR_BIT;
-            }
-        }
-    }
-    while (at < bytes.size() && !IsLineBreak(bytes[at])) {
-        ++at;
-    }
-    return at;
+    const std::size_t lineFeed = std::min(bytes.find('\n'), bytes.size());
+    return std::min(bytes.substr(0, lineFeed).find('\r'), lineFeed);
 }
 
 } // namespace
@@ -128,7 +97,7 @@ bool LineReader::TakeHeldRun(std::streambuf& buffer, std::string& bytes)
 {
     constexpr std::size_t kLargestStep = 1 << 20;
     const std::string_view held = HeldBytes::Of(buffer).substr(0, std::min(bytesLeft_, kLargestStep));
-    const std::size_t run = LineBreakIn(held);
+    const std::size_t run = FirstLineBreak(held);
     if (run == 0) {
         return false;
     }

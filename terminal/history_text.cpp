@@ -4,6 +4,7 @@
 #include "calendar.h"
 #include "encodings/utf8.h"
 #include "history/history_texts.h"
+#include "history/stored_columns.h"
 #include "texts/catalogue.h"
 #include "texts/format.h"
 #include "turn_text.h"
@@ -79,19 +80,48 @@ std::string Repeated(std::string_view text, std::size_t times)
     return repeated;
 }
 
+std::string EndedCell(const SeasonRecord& season) { return LocalTimeText(season.endedAt); }
+
+std::string NicknameCell(const SeasonRecord& season) { return Cut(season.nickname, kNicknameColumns); }
+
+std::string LeaderMark(const SeasonRecord& season) { return season.newLeader ? "*" : ""; }
+
+std::string RankCell(const SeasonRecord& season)
+{
+    return std::to_string(season.finalRank) + " " + ForTerminal(season.finalRankTitle);
+}
+
+// A column of the table after the row number: one of the history's, its width (0: the rest of the
+// line), whether it is aligned right, and its cell where the column's own text will not do.
+struct ListedColumn {
+    Stored column = Stored::Ended;
+    std::size_t width = 0;
+    bool right = false;
+    std::string (*cell)(const SeasonRecord& season) = nullptr;
+};
+
+constexpr std::array kListed {
+    ListedColumn {Stored::Ended, 17, false, EndedCell},
+    ListedColumn {Stored::Nickname, kNicknameColumns, false, NicknameCell},
+    ListedColumn {Stored::Rating, 7, true},
+    ListedColumn {Stored::NewLeader, 8, false, LeaderMark},
+    ListedColumn {Stored::FinalRank, 0, false, RankCell},
+};
+constexpr std::size_t kRowNumberColumns = 4;
+
+// The row number's cell, then one for each of kListed.
 std::string TableLine(const std::vector<std::string>& cells)
 {
-    // The row number, the end, the nickname, the points and the leader's mark; the rank takes the rest.
-    constexpr std::array<std::size_t, 5> kWidths {4, 17, kNicknameColumns, 7, 8};
-    std::string line;
-    for (std::size_t i = 0; i < cells.size(); ++i) {
-        const bool number = i == 0 || i == 3;
-        if (i >= kWidths.size()) {
-            line += cells[i];
+    std::string line = PadLeft(cells.at(0), kRowNumberColumns);
+    for (std::size_t i = 0; i < kListed.size(); ++i) {
+        const ListedColumn& listed = kListed.at(i);
+        const std::string& cell = cells.at(i + 1);
+        line += "  ";
+        if (listed.width == 0) {
+            line += cell;
         } else {
-            line += number ? PadLeft(cells[i], kWidths.at(i)) : PadRight(cells[i], kWidths.at(i));
+            line += listed.right ? PadLeft(cell, listed.width) : PadRight(cell, listed.width);
         }
-        line += i + 1 < cells.size() ? "  " : "";
     }
     line.erase(line.find_last_not_of(' ') + 1);
     return line;
@@ -147,15 +177,20 @@ std::string PointsSummaryForTerminal(
 
 std::vector<std::string> HistoryTableLines(const std::vector<SeasonRecord>& seasons, std::size_t rows)
 {
-    std::vector<std::string> lines {
-        TableLine({Tr("Nr."), Tr("Beigās"), Tr("Kļička"), Tr("Punkti"), Tr("Līderis"), Tr("Pakāpe")})};
+    std::vector<std::string> headings {Tr("Nr.")};
+    for (const ListedColumn& listed : kListed) {
+        headings.push_back(Tr(ColumnOf(listed.column).heading));
+    }
+    std::vector<std::string> lines {TableLine(headings)};
     const std::size_t shown = std::min(rows, seasons.size());
     for (std::size_t row = 0; row < shown; ++row) {
         const SeasonRecord& season = seasons[seasons.size() - 1 - row];
-        lines.push_back(TableLine({std::to_string(row + 1) + ".", LocalTimeText(season.endedAt),
-            Cut(season.nickname, kNicknameColumns), std::to_string(season.rating),
-            season.newLeader ? "*" : "",
-            std::to_string(season.finalRank) + " " + ForTerminal(season.finalRankTitle)}));
+        std::vector<std::string> cells {std::to_string(row + 1) + "."};
+        for (const ListedColumn& listed : kListed) {
+            cells.push_back(
+                listed.cell != nullptr ? listed.cell(season) : ColumnOf(listed.column).text(season));
+        }
+        lines.push_back(TableLine(cells));
     }
     return lines;
 }

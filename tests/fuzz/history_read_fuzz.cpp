@@ -35,6 +35,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     files.files["vesture.csv"] = std::string(reinterpret_cast<const char*>(data), size);
 
     const std::string bytes(reinterpret_cast<const char*>(data), size);
+    // A timeline is checked without reading its days, and read only when asked for.
+    if (IsTimelineField(bytes) != ParseTimelineField(bytes).has_value()) {
+        std::abort();
+    }
     const HistoryFile before = ReadHistoryFile(files);
     CheckSeasons(before);
 

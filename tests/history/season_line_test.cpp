@@ -152,6 +152,71 @@ TEST(SeasonColumns, TakesAMissingColumnAsUnknown)
     EXPECT_EQ(all.Parse(all.Line(*season)), season);
 }
 
+struct TimelineCase {
+    std::string field;
+    std::optional<std::vector<DayMark>> days;
+};
+
+void PrintTo(const TimelineCase& timeline, std::ostream* out) { *out << timeline.field; }
+
+class TimelineText : public ::testing::TestWithParam<TimelineCase> { };
+
+TEST_P(TimelineText, ReadsEveryDayOrNothing)
+{
+    EXPECT_EQ(ParseTimelineField(GetParam().field), GetParam().days);
+}
+
+TEST_P(TimelineText, IsCheckedAsItIsReadAndReadWhenAskedFor)
+{
+    const TimelineCase& timeline = GetParam();
+    EXPECT_EQ(IsTimelineField(timeline.field), timeline.days.has_value());
+    if (timeline.days) {
+        EXPECT_EQ(Timeline::OfCheckedField(timeline.field), *timeline.days);
+        EXPECT_EQ(Timeline::OfCheckedField(timeline.field).empty(), timeline.days->empty());
+    }
+}
+
+using Days = std::vector<DayMark>;
+
+TEST(Timeline, KeptAsTextActsAsItsDays)
+{
+    Timeline read = Timeline::OfCheckedField("8:64:1:0;15:120:2:1");
+    const Timeline copy = read;
+    EXPECT_FALSE(read.empty());
+    EXPECT_EQ(read.size(), 2U);
+    EXPECT_EQ(read.back(), (DayMark {15, 120, 2, 1}));
+    EXPECT_EQ(copy, read);
+    read.push_back({16, 130, 2, 0});
+    EXPECT_EQ(read, (Days {{8, 64, 1, 0}, {15, 120, 2, 1}, {16, 130, 2, 0}}));
+    EXPECT_EQ(copy, (Days {{8, 64, 1, 0}, {15, 120, 2, 1}}));
+    EXPECT_TRUE(Timeline::OfCheckedField("").empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Fields, TimelineText,
+    ::testing::Values(TimelineCase {"", Days {}},
+        TimelineCase {"8:64:1:0;15:120:2:1", Days {{8, 64, 1, 0}, {15, 120, 2, 1}}},
+        TimelineCase {"-5:-20:1:0", Days {{-5, -20, 1, 0}}},
+        TimelineCase {"007:-0:10:0", Days {{7, 0, 10, 0}}},
+        TimelineCase {"2147483647:-2147483648:1:0", Days {{2'147'483'647, -2'147'483'648, 1, 0}}},
+        TimelineCase {"2147483648:0:1:0", std::nullopt}, TimelineCase {"-2147483649:0:1:0", std::nullopt},
+        TimelineCase {"99999999999999999999:0:1:0", std::nullopt}, TimelineCase {"1:2:11:0", std::nullopt},
+        TimelineCase {"1:2:0:0", std::nullopt}, TimelineCase {"1:2:3:-1", std::nullopt},
+        TimelineCase {"1:2:3", std::nullopt}, TimelineCase {"1:2:3:4:5", std::nullopt},
+        TimelineCase {"1:2:3:4;", std::nullopt}, TimelineCase {";1:2:3:4", std::nullopt},
+        TimelineCase {"1:2:3:4;;1:2:3:4", std::nullopt}, TimelineCase {"+1:2:3:4", std::nullopt},
+        TimelineCase {" 1:2:3:4", std::nullopt}, TimelineCase {"1:2:3:4 ", std::nullopt},
+        TimelineCase {"1::3:4", std::nullopt}, TimelineCase {"-:2:3:4", std::nullopt},
+        TimelineCase {"1:2:3:0x1", std::nullopt}, TimelineCase {"1:2:3:4,1:2:3:4", std::nullopt},
+        TimelineCase {"999999999:-999999999:1:0", Days {{999'999'999, -999'999'999, 1, 0}}},
+        TimelineCase {"1000000000:00000000001:010:-0", Days {{1'000'000'000, 1, 10, 0}}},
+        TimelineCase {"4294967297:0:1:0", std::nullopt}, TimelineCase {"1:2:-0:0", std::nullopt},
+        TimelineCase {"1:2:4294967297:0", std::nullopt},
+        TimelineCase {"1:-2:10:01;3:4:9:0", Days {{1, -2, 10, 1}, {3, 4, 9, 0}}},
+        TimelineCase {"1:2:100:0", std::nullopt}, TimelineCase {"1:2:3:", std::nullopt},
+        TimelineCase {"1:2:", std::nullopt}, TimelineCase {"1:2:10", std::nullopt},
+        TimelineCase {"1:2:3:4;-", std::nullopt}),
+    [](const auto& info) { return testing::TestName(info.param.field); });
+
 class UnreadableHeader : public ::testing::TestWithParam<std::string> { };
 
 TEST_P(UnreadableHeader, IsNoHeader) { EXPECT_EQ(SeasonColumns::FromHeader(GetParam()), std::nullopt); }

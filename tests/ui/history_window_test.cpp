@@ -282,6 +282,56 @@ private slots:
         }
     }
 
+    // The headings come from the history's columns and the window's own, in the table's order.
+    void theHeadingsNameTheColumnsInOrder()
+    {
+        const auto window = Shown();
+        const QAbstractItemModel& model = *Table(window.get())->model();
+        QStringList headings;
+        for (int section = 0; section < model.columnCount(); ++section) {
+            headings << model.headerData(section, Qt::Horizontal, Qt::DisplayRole).toString();
+        }
+        QCOMPARE(headings, QStringList({"Punkti", "Datums", "Pakāpe", "Kļička", "Līderis"}));
+    }
+
+    // Each column but the last, which stretches, is as wide as its heading or its widest cell, as Qt
+    // sizes a column to its contents; the widest may be any row, among many of a width alike.
+    void eachColumnIsAsWideAsItsWidestText_data()
+    {
+        QTest::addColumn<std::vector<SeasonRecord>>("saved");
+        QTest::newRow("four seasons") << Saved();
+        QTest::newRow("none") << std::vector<SeasonRecord>();
+        std::vector<SeasonRecord> many;
+        for (int season = 0; season < 40; ++season) {
+            many.push_back(Season("Bravo", season * 37 % 900, season % 10 + 1, "Kabatzaglis",
+                1'767'607'200 + std::int64_t {season} * 86'400, false));
+        }
+        many[17].nickname = "Garākā kļička";
+        many[23].rating = -1'000'000;
+        many[29].finalRankTitle = "Tumsvaldis un vēl";
+        QTest::newRow("forty seasons, the widest in the middle") << many;
+    }
+
+    void eachColumnIsAsWideAsItsWidestText()
+    {
+        QFETCH(std::vector<SeasonRecord>, saved);
+        const auto window = Shown(saved);
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        QTableView* table = Table(window.get());
+        const QHeaderView* header = table->horizontalHeader();
+
+        for (int column = 0; column + 1 < kSeasonColumns; ++column) {
+            const int fitted = header->sectionSize(column);
+            // Qt's own sizing, which lays out every cell of the column.
+            table->resizeColumnToContents(column);
+            QCOMPARE(fitted, header->sectionSize(column));
+        }
+        QCOMPARE(
+            header->sectionViewportPosition(kSeasonColumns - 1) + header->sectionSize(kSeasonColumns - 1),
+            table->viewport()->width());
+    }
+
     void theTableSortsByEachColumn_data()
     {
         QTest::addColumn<int>("column");

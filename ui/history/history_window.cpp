@@ -5,6 +5,7 @@
 #include "history/history_texts.h"
 #include "ui/access/spoken_notice.h"
 #include "ui/artwork/artwork.h"
+#include "ui/history/column_widths.h"
 #include "ui/history/history_roles.h"
 #include "ui/history/leader_season.h"
 #include "ui/history/season_order.h"
@@ -67,12 +68,12 @@ void HistoryWindow::BuildTable()
     grdSeasons_->verticalHeader()->hide();
     grdSeasons_->horizontalHeader()->setFont(GameFont(TextSize::Normal));
     grdSeasons_->horizontalHeader()->setStretchLastSection(true);
-    grdSeasons_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     // The newest first until the player sorts by another column.
     grdSeasons_->horizontalHeader()->setSortIndicator(
         static_cast<int>(SeasonColumn::Date), Qt::DescendingOrder);
     grdSeasons_->setSortingEnabled(true);
     grdSeasons_->setAccessibleDescription(OrderWords());
+    FitColumnsToTexts(*grdSeasons_);
     connect(grdSeasons_->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
         &HistoryWindow::ShowSelected);
     connect(
@@ -121,6 +122,7 @@ void HistoryWindow::Show(std::vector<SeasonRecord> saved, const LeaderRecord& le
     saved_ = std::move(saved);
     leader_ = leader;
     seasons_->Show(saved_, LeaderSeason(saved_, leader_));
+    FitColumnsToTexts(*grdSeasons_);
     picSeasons_->Show(saved_, LeaderPoints(leader_));
     picSeasons_->setAccessibleDescription(QString::fromStdString(PointsSummary(saved_, HeldPoints(leader_))));
     ShowPoints();

@@ -22,13 +22,18 @@ QDateTime LocalTime(std::int64_t endedAt) { return QDateTime::fromSecsSinceEpoch
 
 } // namespace
 
-QString SeasonEnded(std::int64_t endedAt)
-{
+SeasonEndFormat::SeasonEndFormat()
     // The system locale keeps the time settings apart from the rest of the environment's.
-    const QLocale locale = QLocale::system();
-    return locale.toString(
-        LocalTime(endedAt), DatePattern(locale) + QLatin1Char(' ') + locale.timeFormat(QLocale::ShortFormat));
+    : locale_(QLocale::system())
+    , pattern_(DatePattern(locale_) + QLatin1Char(' ') + locale_.timeFormat(QLocale::ShortFormat))
+{ }
+
+QString SeasonEndFormat::Of(std::int64_t endedAt) const
+{
+    return locale_.toString(LocalTime(endedAt), pattern_);
 }
+
+QString SeasonEnded(std::int64_t endedAt) { return SeasonEndFormat().Of(endedAt); }
 
 QString SeasonDay(std::int64_t endedAt)
 {

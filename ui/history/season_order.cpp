@@ -22,19 +22,20 @@ bool SeasonOrder::lessThan(const QModelIndex& left, const QModelIndex& right) co
     }
     // Seasons alike in the column go by their dates, whatever order the table had before.
     const auto date = static_cast<int>(SeasonColumn::Date);
-    return QSortFilterProxyModel::lessThan(left.siblingAtColumn(date), right.siblingAtColumn(date));
+    return Compare(left.siblingAtColumn(date), right.siblingAtColumn(date)) < 0;
 }
 
 int SeasonOrder::Compare(const QModelIndex& one, const QModelIndex& other) const
 {
     const QVariant value = one.data(sortRole());
+    const QVariant otherValue = other.data(sortRole());
     if (value.typeId() == QMetaType::QString) {
-        return names_.compare(value.toString(), other.data(sortRole()).toString());
+        return names_.compare(value.toString(), otherValue.toString());
     }
-    if (QSortFilterProxyModel::lessThan(one, other)) {
-        return -1;
-    }
-    return QSortFilterProxyModel::lessThan(other, one) ? 1 : 0;
+    // The other columns sort by whole numbers: points, times, ranks, and the leader's mark as 0 or 1.
+    const qlonglong number = value.toLongLong();
+    const qlonglong otherNumber = otherValue.toLongLong();
+    return number < otherNumber ? -1 : (otherNumber < number ? 1 : 0);
 }
 
 } // namespace tumsvaldis::ui

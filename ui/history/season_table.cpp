@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/history/season_table.h"
 
+#include "history/stored_columns.h"
 #include "texts/catalogue.h"
-#include "ui/history/season_dates.h"
 #include "ui/look/texts.h"
 
 #include <array>
@@ -11,8 +11,36 @@ namespace tumsvaldis::ui {
 
 namespace {
 
-constexpr std::array<const char*, kSeasonColumns> kHeadings {
-    N_("Punkti"), N_("Datums"), N_("Pakāpe"), N_("Kļička"), N_("Līderis")};
+// A column of the table: the history's column it shows, its order in words (the first the lowest
+// first, the second the highest first), and its own heading where it keeps one: the date has a
+// shorter heading than the terminal's, and the leader's mark is the window's own.
+struct TableColumn {
+    std::optional<Stored> stored;
+    std::array<const char*, 2> orders {};
+    const char* heading = nullptr;
+};
+
+// In the order of SeasonColumn.
+constexpr std::array<TableColumn, kSeasonColumns> kTableColumns {{
+    {Stored::Rating,
+        {N_("Kārtots pēc punktiem, mazākie vispirms."), N_("Kārtots pēc punktiem, lielākie vispirms.")}},
+    {Stored::Ended,
+        {N_("Kārtots pēc datuma, vecākās vispirms."), N_("Kārtots pēc datuma, jaunākās vispirms.")},
+        N_("Datums")},
+    {Stored::FinalRank,
+        {N_("Kārtots pēc pakāpes, zemākās vispirms."), N_("Kārtots pēc pakāpes, augstākās vispirms.")}},
+    {Stored::Nickname, {N_("Kārtots pēc kļičkas, no A līdz Z."), N_("Kārtots pēc kļičkas, no Z līdz A.")}},
+    {std::nullopt,
+        {N_("Kārtots pēc līdera atzīmes, līdera sezona pēdējā."),
+            N_("Kārtots pēc līdera atzīmes, līdera sezona pirmā.")},
+        N_("Līderis")},
+}};
+
+const char* Heading(int section)
+{
+    const TableColumn& column = kTableColumns.at(static_cast<std::size_t>(section));
+    return column.heading != nullptr ? column.heading : ColumnOf(*column.stored).heading;
+}
 
 QString RankText(const SeasonRecord& season)
 {
@@ -22,11 +50,18 @@ QString RankText(const SeasonRecord& season)
 
 } // namespace
 
+QString OrderSentence(SeasonColumn column, Qt::SortOrder order)
+{
+    const auto highestFirst = static_cast<std::size_t>(order == Qt::DescendingOrder);
+    return TrQ(kTableColumns.at(static_cast<std::size_t>(column)).orders.at(highestFirst));
+}
+
 void SeasonTable::Show(const std::vector<SeasonRecord>& saved, std::optional<std::size_t> leaderSeason)
 {
     beginResetModel();
     newestFirst_.assign(saved.rbegin(), saved.rend());
     leaderRow_.reset();
+    ends_ = SeasonEndFormat();
     if (leaderSeason) {
         leaderRow_ = RowOf(*leaderSeason);
     }
@@ -85,7 +120,7 @@ QVariant SeasonTable::headerData(int section, Qt::Orientation orientation, int r
     }
     switch (role) {
     case Qt::DisplayRole:
-        return TrQ(kHeadings.at(static_cast<std::size_t>(section)));
+        return TrQ(Heading(section));
     case Qt::InitialSortOrderRole:
         // Whatever the style would choose, a column first chosen sorts lowest first, by a click as by a key.
         return QVariant::fromValue(Qt::AscendingOrder);
@@ -97,21 +132,19 @@ QVariant SeasonTable::headerData(int section, Qt::Orientation orientation, int r
     }
 }
 
-QVariant SeasonTable::Shown(const SeasonRecord& season, SeasonColumn column, bool leader)
+QVariant SeasonTable::Shown(const SeasonRecord& season, SeasonColumn column, bool leader) const
 {
     switch (column) {
-    case SeasonColumn::Points:
-        return QString::number(season.rating);
     case SeasonColumn::Date:
-        return SeasonEnded(season.endedAt);
+        return ends_.Of(season.endedAt);
     case SeasonColumn::Rank:
         return RankText(season);
-    case SeasonColumn::Nickname:
-        return QString::fromStdString(season.nickname);
     case SeasonColumn::Leader:
         return leader ? TrQ("līderis") : QString();
+    default:
+        return QString::fromStdString(
+            ColumnOf(*kTableColumns.at(static_cast<std::size_t>(column)).stored).text(season));
     }
-    return {};
 }
 
 QVariant SeasonTable::SortedBy(const SeasonRecord& season, SeasonColumn column, bool leader)

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "history/season_record.h"
+#include "ui/history/season_dates.h"
 
 #include <QAbstractTableModel>
 
@@ -14,6 +15,9 @@ namespace tumsvaldis::ui {
 // The columns of the table of seasons, left to right.
 enum class SeasonColumn { Points, Date, Rank, Nickname, Leader };
 inline constexpr int kSeasonColumns = 5;
+
+// The table's order told in a sentence, as a screen reader says it when it changes.
+QString OrderSentence(SeasonColumn column, Qt::SortOrder order);
 
 // The seasons of the history as a table, the newest first: what each column shows, and under
 // kSortRole the value it sorts by (the points as a number, the date as the time it ended, the rank
@@ -38,11 +42,12 @@ public:
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
 
 private:
-    static QVariant Shown(const SeasonRecord& season, SeasonColumn column, bool leader);
+    QVariant Shown(const SeasonRecord& season, SeasonColumn column, bool leader) const;
     static QVariant SortedBy(const SeasonRecord& season, SeasonColumn column, bool leader);
 
     std::vector<SeasonRecord> newestFirst_;
     std::optional<int> leaderRow_;
+    SeasonEndFormat ends_;
 };
 
 } // namespace tumsvaldis::ui

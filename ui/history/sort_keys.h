@@ -17,7 +17,4 @@ void InstallSortKeys(QWidget& window, QHeaderView& header);
 // The sort keys told in a sentence, for a screen reader's description of the table.
 QString SortKeysHint();
 
-// The table's order told in a sentence, as a screen reader says it when it changes.
-QString OrderSentence(SeasonColumn column, Qt::SortOrder order);
-
 } // namespace tumsvaldis::ui
