@@ -2,9 +2,9 @@
 // The help viewer's search: the text read from the largest page the viewer takes, one long run of
 // text without a character reference's end, against copying that page; and a search of the game's
 // help file against reading its pages for the search.
-#include "viewer/page_fit.h"
-#include "viewer/page_search.h"
-#include "viewer/page_text.h"
+#include "help_book/page_fit.h"
+#include "help_book/page_search.h"
+#include "help_book/page_text.h"
 
 #include <benchmark/benchmark.h>
 

@@ -2,13 +2,13 @@
 #include "viewer/help_window.h"
 
 #include "desktop_measure.h"
+#include "help_book/page_links.h"
 #include "texts/catalogue.h"
 #include "texts/format.h"
 #include "ui/access/spoken_notice.h"
 #include "ui/look/look.h"
 #include "ui/look/texts.h"
 #include "viewer/navigation_tabs.h"
-#include "viewer/page_links.h"
 #include "viewer/page_view.h"
 
 #include <QAction>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "viewer/sitemap.h"
+#include "help_book/sitemap.h"
 
 #include <QWidget>
 

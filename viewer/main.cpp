@@ -5,6 +5,7 @@
 #include "command_line/usage.h"
 #include "common/build_record.h"
 #include "desktop/bring_to_front.h"
+#include "help_book/help_book.h"
 #include "texts/catalogue.h"
 #include "texts/format.h"
 #include "texts/language.h"
@@ -15,7 +16,6 @@
 #include "ui/messages/message_box.h"
 #include "ui/messages/qt_texts.h"
 #include "viewer/front_requests.h"
-#include "viewer/help_book.h"
 #include "viewer/help_window.h"
 
 #include <QApplication>

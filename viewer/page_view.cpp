@@ -2,12 +2,12 @@
 #include "viewer/page_view.h"
 
 #include "desktop_measure.h"
+#include "help_book/page_fit.h"
 #include "page_zoom.h"
 #include "texts/catalogue.h"
 #include "texts/format.h"
 #include "ui/access/spoken_notice.h"
 #include "ui/look/look.h"
-#include "viewer/page_fit.h"
 
 #include <QImage>
 #include <QPainter>

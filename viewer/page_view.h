@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "viewer/help_book.h"
-#include "viewer/page_links.h"
+#include "help_book/help_book.h"
+#include "help_book/page_links.h"
 
 #include <QTextBrowser>
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "viewer/page_search.h"
+#include "help_book/page_search.h"
 
 #include <QWidget>
 

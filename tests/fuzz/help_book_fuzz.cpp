@@ -2,12 +2,12 @@
 // The help viewer's reader, from whatever a help file holds: its archive's every file, and the book
 // made of it, its contents and the pages they lead to, its index and a search over its pages, within
 // the reader's bounds.
-#include "viewer/chm_archive.h"
-#include "viewer/help_book.h"
-#include "viewer/html_markup.h"
-#include "viewer/page_links.h"
-#include "viewer/page_search.h"
-#include "viewer/page_text.h"
+#include "help_book/chm_archive.h"
+#include "help_book/help_book.h"
+#include "help_book/html_markup.h"
+#include "help_book/page_links.h"
+#include "help_book/page_search.h"
+#include "help_book/page_text.h"
 
 #include <cstdint>
 #include <cstdlib>

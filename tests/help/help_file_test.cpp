@@ -7,6 +7,7 @@
 #include "game/catalogue.h"
 #include "game/leader_record.h"
 #include "game/profile_file.h"
+#include "help_book/chm_archive.h"
 #include "history/history_file.h"
 #include "html_text.h"
 #include "session/data_files.h"
@@ -15,7 +16,6 @@
 #include "tests/support/file_bytes.h"
 #include "texts/catalogue.h"
 #include "texts/language.h"
-#include "viewer/chm_archive.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "help_book/chm_archive.h"
 #include "tests/support/file_bytes.h"
 #include "tools/chm_stamps.h"
-#include "viewer/chm_archive.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // A help file opened for viewing: the game's own, with its contents and default page, and a
 // made-up older one without contents, whose pages are the contents.
+#include "help_book/help_book.h"
 #include "tests/support/temporary_folder.h"
 #include "tests/support/test_names.h"
-#include "viewer/help_book.h"
 
 #include <gtest/gtest.h>
 

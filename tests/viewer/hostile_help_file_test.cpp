@@ -2,11 +2,11 @@
 // Help files made to harm the reader: entries claiming sizes no help has, files found by the fuzzer,
 // and things that are no file at all. Each is read within the reader's bounds, without a fault, and
 // what was left out is said.
+#include "help_book/chm_archive.h"
+#include "help_book/help_book.h"
+#include "help_book/page_links.h"
 #include "tests/support/file_bytes.h"
 #include "tests/support/temporary_folder.h"
-#include "viewer/chm_archive.h"
-#include "viewer/help_book.h"
-#include "viewer/page_links.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The markup the help viewer reads itself: the tags of a sitemap, character references, the text's
 // code page and a page's title.
+#include "help_book/html_markup.h"
 #include "tests/support/test_names.h"
-#include "viewer/html_markup.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // A page cut to what the page view lays out in good time.
-#include "viewer/page_fit.h"
+#include "help_book/page_fit.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Where a link of a help page leads: inside the file, from the page's folder or the file's root, by
 // HTML Help's own schemes, or out of the file, where the viewer does not follow it.
+#include "help_book/page_links.h"
 #include "tests/support/test_names.h"
-#include "viewer/page_links.h"
 
 #include <gtest/gtest.h>
 

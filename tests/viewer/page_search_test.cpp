@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The search over a help file's pages, on the game's help file in each language: which pages hold
 // the words, in which order, and the text shown around them.
+#include "help_book/page_search.h"
 #include "tests/support/test_names.h"
-#include "viewer/page_search.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The text a reader sees on a page, as the search reads it, and UTF-8 text cut between letters.
-#include "viewer/page_text.h"
+#include "help_book/page_text.h"
 
 #include <gtest/gtest.h>
 

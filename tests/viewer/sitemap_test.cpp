@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The contents of a help file as its sitemap gives them: topics nested as the lists nest.
-#include "viewer/sitemap.h"
+#include "help_book/sitemap.h"
 
 #include <gtest/gtest.h>
 

@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "viewer/page_search.h"
+#include "help_book/page_search.h"
 
 #include "common/plain_text.h"
-#include "viewer/html_markup.h"
-#include "viewer/page_fit.h"
-#include "viewer/page_links.h"
-#include "viewer/page_text.h"
+#include "help_book/html_markup.h"
+#include "help_book/page_fit.h"
+#include "help_book/page_links.h"
+#include "help_book/page_text.h"
 
 #include <algorithm>
 

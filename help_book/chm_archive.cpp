@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "viewer/chm_archive.h"
+#include "help_book/chm_archive.h"
 
 #include "common/plain_text.h"
 #include "memory_system.h"

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "viewer/bounded_file.h"
-#include "viewer/chm_archive.h"
-#include "viewer/sitemap.h"
+#include "help_book/bounded_file.h"
+#include "help_book/chm_archive.h"
+#include "help_book/sitemap.h"
 
 #include <optional>
 #include <string>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "viewer/html_markup.h"
+#include "help_book/html_markup.h"
 
 #include "common/plain_text.h"
 #include "common/whole_number.h"

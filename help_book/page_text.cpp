@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "viewer/page_text.h"
+#include "help_book/page_text.h"
 
 #include "common/plain_text.h"
-#include "viewer/html_markup.h"
+#include "help_book/html_markup.h"
 
 #include <algorithm>
 #include <array>

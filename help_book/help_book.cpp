@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "viewer/help_book.h"
+#include "help_book/help_book.h"
 
 #include "common/plain_text.h"
-#include "viewer/html_markup.h"
-#include "viewer/page_links.h"
-#include "viewer/page_text.h"
+#include "help_book/html_markup.h"
+#include "help_book/page_links.h"
+#include "help_book/page_text.h"
 
 #include <array>
 #include <cstdint>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "viewer/bounded_file.h"
+#include "help_book/bounded_file.h"
 
 #include <array>
 #include <cerrno>

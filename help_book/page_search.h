@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "viewer/help_book.h"
+#include "help_book/help_book.h"
 
 #include <cstddef>
 #include <string>

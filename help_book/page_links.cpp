@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "viewer/page_links.h"
+#include "help_book/page_links.h"
 
 #include "common/plain_text.h"
 #include "common/whole_number.h"
