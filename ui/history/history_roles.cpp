@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/history/history_roles.h"
 
-#include "ui/history/chart_sheet.h"
+#include "ui/history/charts/chart_sheet.h"
 #include "ui/history/history_window.h"
 
 #include <QAccessible>

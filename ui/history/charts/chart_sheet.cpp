@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ui/history/chart_sheet.h"
+#include "ui/history/charts/chart_sheet.h"
 
 #include "ui/artwork/artwork.h"
 #include "ui/look/colours.h"

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ui/history/label_places.h"
+#include "ui/history/charts/label_places.h"
 
-#include "ui/history/chart_drawing.h"
+#include "ui/history/charts/chart_drawing.h"
 
 #include <QLineF>
 

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "history/season_record.h"
-#include "ui/history/label_places.h"
+#include "ui/history/charts/label_places.h"
 
 #include <QFontMetrics>
 #include <QPolygonF>

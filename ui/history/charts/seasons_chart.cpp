@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ui/history/seasons_chart.h"
+#include "ui/history/charts/seasons_chart.h"
 
-#include "ui/history/chart_labels.h"
+#include "ui/history/charts/chart_labels.h"
 #include "ui/history/season_dates.h"
 #include "ui/look/colours.h"
 #include "ui/look/texts.h"

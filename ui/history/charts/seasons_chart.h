@@ -2,8 +2,8 @@
 #pragma once
 
 #include "history/season_record.h"
-#include "ui/history/chart_drawing.h"
-#include "ui/history/chart_sheet.h"
+#include "ui/history/charts/chart_drawing.h"
+#include "ui/history/charts/chart_sheet.h"
 
 #include <QPolygonF>
 

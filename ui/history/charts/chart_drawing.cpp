@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ui/history/chart_drawing.h"
+#include "ui/history/charts/chart_drawing.h"
 
 #include "ui/look/colours.h"
 #include "ui/look/texts.h"
