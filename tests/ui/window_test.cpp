@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "window_test.h"
+#include "tests/ui/window_test.h"
 
 #include "tests/support/career_position.h"
 

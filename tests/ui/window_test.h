@@ -2,8 +2,8 @@
 #pragma once
 
 #include "game/career_state.h"
+#include "tests/ui/window_fixture.h"
 #include "ui/windows/main_window.h"
-#include "window_fixture.h"
 
 #include <QObject>
 

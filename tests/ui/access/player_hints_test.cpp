@@ -3,10 +3,10 @@
 // question costs, why a button is grey, how the game works, and each thing a screen reader speaks
 // said once. What is spoken is taken from Qt's accessibility interfaces, as a screen reader takes it.
 #include "tests/support/career_position.h"
+#include "tests/ui/window_test.h"
 #include "ui/access/spoken_notice.h"
 #include "ui/windows/arrest_dialog.h"
 #include "ui/windows/main_window.h"
-#include "window_test.h"
 
 #include <QAccessible>
 #include <QPushButton>

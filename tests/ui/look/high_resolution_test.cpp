@@ -4,14 +4,14 @@
 #include "controls/qt_conversions.h"
 #include "controls/xlinklabel.h"
 #include "history/history_file.h"
-#include "pixel_runs.h"
+#include "tests/ui/pixel_runs.h"
+#include "tests/ui/window_fixture.h"
 #include "ui/artwork/artwork.h"
 #include "ui/history/history_window.h"
 #include "ui/windows/about_box.h"
 #include "ui/windows/arrest_dialog.h"
 #include "ui/windows/main_window.h"
 #include "ui/windows/profile_dialog.h"
-#include "window_fixture.h"
 
 #include <QPushButton>
 #include <QRadioButton>

@@ -2,8 +2,8 @@
 // A request to end the window game (a termination signal) while the game waits for the player:
 // what is open closes as its close box would, saving the leader record, and the program ends. A
 // question waiting counts as answered No, and from then on no message waits for the player.
+#include "tests/ui/window_test.h"
 #include "ui/messages/message_box.h"
-#include "window_test.h"
 
 #include <QTest>
 

@@ -2,11 +2,11 @@
 #include "encodings/cp1257.h"
 #include "tests/support/memory_store.h"
 #include "tests/support/profile_inputs.h"
+#include "tests/ui/window_fixture.h"
 #include "ui/artwork/artwork.h"
 #include "ui/look/look.h"
 #include "ui/messages/qt_texts.h"
 #include "ui/windows/profile_dialog.h"
-#include "window_fixture.h"
 
 #include <QAccessible>
 #include <QApplication>

@@ -5,6 +5,7 @@
 #include "game/career_rules.h"
 #include "history/history_file.h"
 #include "history/history_texts.h"
+#include "tests/ui/window_test.h"
 #include "ui/history/charts/chart_drawing.h"
 #include "ui/history/charts/chart_labels.h"
 #include "ui/history/history_window.h"
@@ -12,7 +13,6 @@
 #include "ui/history/season_dates.h"
 #include "ui/history/season_table.h"
 #include "ui/look/look.h"
-#include "window_test.h"
 
 #include <QAccessible>
 #include <QAccessibleTableInterface>

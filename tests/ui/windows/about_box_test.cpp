@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "controls/saved_settings.h"
 #include "controls/xlinklabel.h"
+#include "tests/ui/window_test.h"
 #include "ui/windows/about_box.h"
 #include "ui/windows/about_box_settings.h"
 #include "ui/windows/main_window.h"
-#include "window_test.h"
 
 #include <QAccessible>
 #include <QCloseEvent>

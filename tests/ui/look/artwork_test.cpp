@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "pixel_runs.h"
+#include "tests/ui/pixel_runs.h"
 #include "ui/artwork/artwork.h"
 
 #include <QList>

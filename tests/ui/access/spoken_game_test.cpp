@@ -4,11 +4,11 @@
 // by name with its read-out, the offer told once after an arrest, and the descriptions of the
 // buttons without words.
 #include "tests/support/career_position.h"
+#include "tests/ui/window_test.h"
 #include "ui/windows/about_box.h"
 #include "ui/windows/arrest_dialog.h"
 #include "ui/windows/main_window.h"
 #include "ui/windows/profile_dialog.h"
-#include "window_test.h"
 
 #include <QAccessible>
 #include <QRadioButton>

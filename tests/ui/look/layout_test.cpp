@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "encodings/cp1257.h"
 #include "tests/support/career_position.h"
+#include "tests/ui/window_fixture.h"
 #include "ui/artwork/artwork.h"
 #include "ui/look/look.h"
 #include "ui/windows/main_window.h"
-#include "window_fixture.h"
 
 #include <QAccessible>
 #include <QFontInfo>

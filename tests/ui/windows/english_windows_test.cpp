@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The windows in English, from the catalogue the build compiled from po/en.po: their texts, their
 // access keys, Qt's own texts, and the files, which stay as they are in Latvian.
+#include "tests/ui/window_test.h"
 #include "texts/catalogue.h"
 #include "texts/language.h"
 #include "ui/messages/qt_texts.h"
 #include "ui/windows/arrest_dialog.h"
 #include "ui/windows/profile_dialog.h"
-#include "window_test.h"
 
 #include <QAbstractButton>
 #include <QKeySequence>

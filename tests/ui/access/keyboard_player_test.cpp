@@ -2,11 +2,11 @@
 // A player with the keyboard alone: browsing the crimes costs nothing, a held or a too quick
 // access key never ends a season, the focus shows from the start and F1 opens the help.
 #include "tests/support/career_position.h"
+#include "tests/ui/window_test.h"
 #include "ui/access/access_key_rule.h"
 #include "ui/windows/arrest_dialog.h"
 #include "ui/windows/main_window.h"
 #include "ui/windows/profile_dialog.h"
-#include "window_test.h"
 
 #include <QAbstractButton>
 #include <QPushButton>

@@ -3,11 +3,11 @@
 // maximise button, the arrest dialog no frame at all, the main window a minimise button and a close
 // box; none of them resizable. Window managers such as openbox draw the buttons from these hints.
 #include "tests/support/career_position.h"
+#include "tests/ui/window_test.h"
 #include "ui/windows/about_box.h"
 #include "ui/windows/arrest_dialog.h"
 #include "ui/windows/main_window.h"
 #include "ui/windows/profile_dialog.h"
-#include "window_test.h"
 
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Where the window system would place a window anew each time it is mapped (Wayland), the main
 // window keeps its surface while the arrest question is up and only its contents leave the screen.
+#include "tests/ui/window_test.h"
 #include "ui/windows/arrest_dialog.h"
 #include "ui/windows/main_window.h"
-#include "window_test.h"
 
 #include <QAccessible>
 #include <QPushButton>

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "encodings/cp1257.h"
 #include "tests/support/career_position.h"
+#include "tests/ui/window_test.h"
 #include "ui/windows/arrest_dialog.h"
 #include "ui/windows/main_window.h"
 #include "ui/windows/profile_dialog.h"
-#include "window_test.h"
 
 #include <QAccessible>
 #include <QElapsedTimer>
